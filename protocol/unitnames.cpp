@@ -1,0 +1,6 @@
+#include "protocol/unitnames.h"
+
+namespace unitnames {
+const char *const Baglanti = "baglantiu";
+const char *const MobilStok = "mobilstokunit";
+}
