@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+
+#include <stdexcept>
+
+namespace wire {
+
+// Base of every failure the wire layer reports.
+struct Error : std::runtime_error
+{
+    explicit Error(const QString &message) : std::runtime_error(message.toStdString()) {}
+    QString Text() const { return QString::fromUtf8(what()); }
+};
+
+// Transport failure: connect refused or timed out, a dropped connection, a read or write time-out.
+struct ConnectionError : Error
+{
+    using Error::Error;
+};
+
+// Malformed frame or value: bad length, bad JSON, a value of the wrong kind, a reply that does not fit.
+struct ProtocolError : Error
+{
+    using Error::Error;
+};
+
+// The server answered the call with an error; Message() is its text for the user.
+struct ServerError : Error
+{
+    ServerError(const QString &errorClass, const QString &message)
+        : Error(message), m_class(errorClass), m_message(message)
+    {
+    }
+    QString ErrorClass() const { return m_class; }
+    QString Message() const { return m_message; }
+
+private:
+    QString m_class;
+    QString m_message;
+};
+
+} // namespace wire
