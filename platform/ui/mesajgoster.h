@@ -36,6 +36,13 @@ int MesajGoster(const QString &text, MesajTuru kind, MesajDugmeleri buttons, int
 // The platform's plain message box (information look, one OK button).
 void DuzMesaj(const QString &text);
 
+// Point size of the message font; start-up sets it, 0 keeps the application font.
+void MesajFontuBoyutuAyarla(int pointSize);
+
+// Caption and modal result of one button of the dialog.
+QString MesajDugmeBasligi(MesajDugme button);
+int MesajDugmeSonucu(MesajDugme button);
+
 // What a dialog showed; tests install an observer to record or answer messages.
 struct GosterilenMesaj
 {
