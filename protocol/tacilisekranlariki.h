@@ -1,0 +1,25 @@
+#pragma once
+
+#include "protocol/tacilisekran.h"
+#include "protocol/recordfield.h"
+#include "protocol/unitnames.h"
+
+#include <QList>
+
+#include <tuple>
+
+// The opening screens as one array field.
+struct TAcilisEkranlariki
+{
+    QList<TAcilisEkran> FEkranlar;
+
+    bool operator==(const TAcilisEkranlariki &) const = default;
+};
+
+template<>
+struct RecordTraits<TAcilisEkranlariki>
+{
+    static constexpr const char *Name = "TAcilisEkranlariki";
+    static const char *Unit() { return unitnames::MobilStok; }
+    static constexpr auto Fields = std::tuple{Field("FEkranlar", &TAcilisEkranlariki::FEkranlar)};
+};
