@@ -19,17 +19,25 @@ void TGifResim::SetAnimate(bool value)
     if (!HasGif())
         return;
     setAutoFillBackground(false);
-    if (!value)
+    m_playing = value;
+    applyPlaying();
+}
+
+void TGifResim::applyPlaying()
+{
+    if (!m_playing)
         m_movie->stop();
     else if (isVisible())
         m_movie->start();
+    else if (m_movie->state() == QMovie::Running)
+        m_movie->setPaused(true);
 }
 
 void TGifResim::showEvent(QShowEvent *event)
 {
     QLabel::showEvent(event);
-    if (HasGif() && m_animate)
-        m_movie->start();
+    if (HasGif())
+        applyPlaying();
 }
 
 void TGifResim::hideEvent(QHideEvent *event)
@@ -85,6 +93,7 @@ void TGifResim::ClearPicture()
     m_movie = nullptr;
     delete m_gifData;
     m_gifData = nullptr;
+    m_playing = false;
 }
 
 bool TGifResim::HasGif() const

@@ -37,7 +37,10 @@ protected:
     void hideEvent(QHideEvent *event) override;
 
 private:
+    void applyPlaying();
+
     bool m_animate = false;
+    bool m_playing = false; // the loaded GIF's own animation switch
     QBuffer *m_gifData = nullptr;
     QMovie *m_movie = nullptr;
 };
