@@ -1,0 +1,107 @@
+#include "platform/grid/gridcelldelegate.h"
+
+#include "platform/data/memtablemodel.h"
+
+#include <QApplication>
+#include <QPainter>
+
+GridCellDelegate::GridCellDelegate(ColumnAt columnAt, TableOf table, QObject *parent)
+    : QStyledItemDelegate(parent)
+    , m_columnAt(std::move(columnAt))
+    , m_table(std::move(table))
+{
+}
+
+QIcon GridCellDelegate::IconFor(const GridColumn &column, const QVariant &value)
+{
+    if (!value.isValid() || value.isNull() || value.toString().isEmpty())
+        return column.emptyIcon;
+    bool isNumber = false;
+    const int key = value.toInt(&isNumber);
+    if (isNumber) {
+        const auto found = column.icons.constFind(key);
+        if (found != column.icons.cend())
+            return *found;
+    }
+    return column.otherIcon;
+}
+
+void GridCellDelegate::paintBackground(QPainter *painter, const QStyleOptionViewItem &option,
+                                       const QModelIndex &index) const
+{
+    QStyleOptionViewItem opt = option;
+    initStyleOption(&opt, index);
+    opt.text.clear();
+    opt.icon = QIcon();
+    opt.features &= ~QStyleOptionViewItem::HasCheckIndicator;
+    const QWidget *widget = option.widget;
+    QStyle *style = widget ? widget->style() : QApplication::style();
+    style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
+}
+
+void GridCellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    const GridColumn *column = m_columnAt(index.column());
+    const QVariant tableRow = index.data(MemTableModel::TableRowRole);
+    if (!column || !tableRow.isValid()) {
+        QStyledItemDelegate::paint(painter, option, index);
+        return;
+    }
+    switch (column->kind) {
+    case CellKind::Text:
+    case CellKind::Number:
+    case CellKind::Centered:
+        QStyledItemDelegate::paint(painter, option, index);
+        return;
+    case CellKind::Custom: {
+        const MemTable *table = m_table();
+        if (column->painter && table) {
+            QStyleOptionViewItem opt = option;
+            initStyleOption(&opt, index);
+            painter->save();
+            column->painter(painter, opt, *table, tableRow.toInt());
+            painter->restore();
+        } else {
+            QStyledItemDelegate::paint(painter, option, index);
+        }
+        return;
+    }
+    case CellKind::Check: {
+        paintBackground(painter, option, index);
+        const QWidget *widget = option.widget;
+        QStyle *style = widget ? widget->style() : QApplication::style();
+        QStyleOptionViewItem box = option;
+        const QVariant raw = index.data(MemTableModel::RawValueRole);
+        box.state &= ~(QStyle::State_On | QStyle::State_Off);
+        box.state |= raw.isValid() && raw.toInt() == 1 ? QStyle::State_On : QStyle::State_Off;
+        const int side = style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, widget);
+        box.rect = QRect(option.rect.center().x() - side / 2, option.rect.center().y() - side / 2, side, side);
+        style->drawPrimitive(QStyle::PE_IndicatorItemViewItemCheck, &box, painter, widget);
+        return;
+    }
+    case CellKind::Icon: {
+        paintBackground(painter, option, index);
+        const QIcon icon = IconFor(*column, index.data(MemTableModel::RawValueRole));
+        if (icon.isNull())
+            return;
+        const int side = std::min({option.rect.height() - 4, option.rect.width() - 4, 24});
+        if (side <= 0)
+            return;
+        const QRect target(option.rect.center().x() - side / 2 + 1, option.rect.center().y() - side / 2 + 1,
+                           side, side);
+        const QIcon::Mode mode = option.state & QStyle::State_Selected ? QIcon::Selected : QIcon::Normal;
+        icon.paint(painter, target, Qt::AlignCenter, mode);
+        return;
+    }
+    }
+}
+
+QSize GridCellDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    const GridColumn *column = m_columnAt(index.column());
+    if (column && (column->kind == CellKind::Icon || column->kind == CellKind::Check))
+        return {32, 24};
+    if (column && column->kind == CellKind::Custom && column->painter)
+        return {150, option.rect.height()};
+    return QStyledItemDelegate::sizeHint(option, index);
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QHash>
+#include <QSet>
+#include <QSortFilterProxyModel>
+
+class MemTableModel;
+
+// Sorts by the table's typed values and keeps the rows whose displayed text passes every
+// column's value filter (the header filter).
+class GridFilterProxy : public QSortFilterProxyModel
+{
+    Q_OBJECT
+public:
+    struct DistinctValue
+    {
+        QString text;
+        QVariant raw;
+    };
+
+    explicit GridFilterProxy(MemTableModel *source, QObject *parent = nullptr);
+
+    void SetValueFilter(int column, const QSet<QString> &allowed);
+    void ClearValueFilter(int column);
+    void ClearValueFilters();
+    bool HasValueFilter(int column) const { return m_filters.contains(column); }
+    QSet<QString> ValueFilter(int column) const { return m_filters.value(column); }
+    bool HasAnyValueFilter() const { return !m_filters.isEmpty(); }
+    // The texts of a column over the rows that pass the other columns' filters, ordered by value.
+    QList<DistinctValue> DistinctValues(int column) const;
+    // The table rows in this view's sort order, filtered or not.
+    QList<int> TableRowsInOrder(bool filtered) const;
+    static int CompareRaw(const QVariant &left, const QVariant &right);
+
+protected:
+    bool filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const override;
+    bool lessThan(const QModelIndex &left, const QModelIndex &right) const override;
+
+private:
+    bool passes(int sourceRow, int exceptColumn) const;
+
+    MemTableModel *m_source;
+    QHash<int, QSet<QString>> m_filters;
+};

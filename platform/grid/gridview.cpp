@@ -1,0 +1,527 @@
+#include "platform/grid/gridview.h"
+
+#include "platform/data/memtablemodel.h"
+#include "platform/grid/columnchooser.h"
+#include "platform/grid/gridcelldelegate.h"
+#include "platform/grid/gridfilterproxy.h"
+#include "platform/grid/gridfooter.h"
+#include "platform/grid/gridheaderview.h"
+#include "platform/grid/gridtableview.h"
+#include "platform/grid/headerfilterpopup.h"
+#include "platform/grid/rowindicatorheader.h"
+
+#include <QMenu>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+QList<int> WeightWidths(const QList<int> &weights, int width, int margin)
+{
+    qint64 sum = 0;
+    for (int w : weights)
+        sum += w;
+    if (sum <= 0)
+        return {};
+    // Truncated toward zero as a real division would be; a grid narrower than its margin
+    // gives zero-width columns rather than negative ones.
+    const int unit = std::max(0, int(std::trunc(double(width - margin) / double(sum))));
+    QList<int> widths;
+    widths.reserve(weights.size());
+    for (int w : weights)
+        widths.append(w * unit);
+    return widths;
+}
+
+GridView::GridView(QWidget *parent)
+    : QWidget(parent)
+    , m_model(new MemTableModel(this))
+    , m_proxy(new GridFilterProxy(m_model, this))
+    , m_view(new GridTableView(this))
+    , m_header(new GridHeaderView(m_view))
+    , m_indicator(new RowIndicatorHeader(m_view))
+{
+    m_view->setObjectName(QStringLiteral("tablo"));
+    m_view->setHorizontalHeader(m_header);
+    m_view->setVerticalHeader(m_indicator);
+    m_view->setModel(m_proxy);
+    m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_view->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_view->setWordWrap(true);
+    m_view->setTabKeyNavigation(false);
+    m_view->setContextMenuPolicy(Qt::CustomContextMenu);
+    m_view->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    m_header->setStretchLastSection(false);
+    m_header->setSectionsMovable(true);
+    m_header->setResizeContentsPrecision(200);
+    m_header->setContextMenuPolicy(Qt::CustomContextMenu);
+    m_header->setSortIndicator(-1, Qt::AscendingOrder);
+    m_header->SetFilterActive([this](int column) { return m_proxy->HasValueFilter(column); });
+    m_indicator->setSectionResizeMode(QHeaderView::Fixed);
+    m_indicator->setMinimumSectionSize(1);
+    m_indicator->setDefaultSectionSize(24);
+
+    m_delegate = new GridCellDelegate(
+        [this](int column) { return column >= 0 && column < m_columns.size() ? &m_columns[column] : nullptr; },
+        [this]() -> const MemTable * { return m_detached ? nullptr : m_table; }, this);
+    m_view->setItemDelegate(m_delegate);
+
+    m_footer = new GridFooter(
+        m_header, [this](int column) { return footerText(column); },
+        [this](int column) {
+            return column < m_model->columnCount()
+                       ? m_model->index(0, column).data(Qt::TextAlignmentRole).value<Qt::Alignment>()
+                       : Qt::Alignment(Qt::AlignLeft);
+        },
+        [this] { return m_view->geometry().x() + m_view->viewport()->geometry().x(); }, this);
+    m_footer->setObjectName(QStringLiteral("altBilgi"));
+    m_footer->hide();
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_view);
+    layout->addWidget(m_footer);
+    setFocusProxy(m_view);
+
+    connect(m_model, &QAbstractItemModel::modelReset, this, &GridView::modelWasReset);
+    for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+        connect(m_proxy, signal, this, &GridView::invalidateFooter);
+    connect(m_proxy, &QAbstractItemModel::layoutChanged, this, &GridView::invalidateFooter);
+    connect(m_proxy, &QAbstractItemModel::modelReset, this, &GridView::invalidateFooter);
+    connect(m_proxy, &QAbstractItemModel::dataChanged, this, &GridView::invalidateFooter);
+    connect(m_view->horizontalScrollBar(), &QScrollBar::valueChanged, m_footer, qOverload<>(&QWidget::update));
+    connect(m_view->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
+        m_indicator->viewport()->update();
+        emit FocusedRowChanged(FocusedTableRow());
+    });
+    connect(m_view, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex &index) {
+        if (!index.isValid())
+            return;
+        emit RowDoubleClicked(m_proxy->mapToSource(index).row(), m_model->FieldName(index.column()));
+    });
+    connect(m_view, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &pos) { emit ContextMenuRequested(m_view->viewport()->mapToGlobal(pos)); });
+    connect(m_header, &QWidget::customContextMenuRequested, this, &GridView::headerMenu);
+    connect(m_header, &GridHeaderView::FilterButtonClicked, this, &GridView::filterButtonClicked);
+}
+
+GridView::~GridView()
+{
+    m_model->SetTable(nullptr);
+}
+
+int GridView::columnIndex(const QString &field) const
+{
+    for (int i = 0; i < m_columns.size(); ++i) {
+        if (m_columns[i].field.compare(field, Qt::CaseInsensitive) == 0)
+            return i;
+    }
+    return -1;
+}
+
+void GridView::SetColumns(const QList<GridColumn> &columns)
+{
+    m_columns = columns;
+    QList<MemTableModel::Binding> bindings;
+    for (const GridColumn &c : m_columns) {
+        MemTableModel::Binding b;
+        b.field = c.field;
+        b.caption = c.HeaderText();
+        switch (c.kind) {
+        case CellKind::Number: b.alignment = Qt::AlignRight | Qt::AlignVCenter; break;
+        case CellKind::Centered:
+        case CellKind::Check:
+        case CellKind::Icon: b.alignment = Qt::AlignCenter; break;
+        case CellKind::Text:
+        case CellKind::Custom: break;
+        }
+        bindings.append(b);
+    }
+    m_model->SetBindings(bindings);
+    applyColumns();
+    for (int i = 0; i < m_columns.size(); ++i)
+        m_header->resizeSection(i, std::max(40, 60 * std::max(1, m_columns[i].weight)));
+}
+
+void GridView::applyColumns()
+{
+    for (int i = 0; i < m_columns.size() && i < m_header->count(); ++i)
+        m_header->setSectionHidden(i, !m_columns[i].shown);
+}
+
+void GridView::SetTable(MemTable *table)
+{
+    m_table = table;
+    if (!m_detached)
+        m_model->SetTable(table);
+}
+
+void GridView::Detach()
+{
+    m_detached = true;
+    m_model->SetTable(nullptr);
+}
+
+void GridView::Attach()
+{
+    m_detached = false;
+    m_model->SetTable(m_table);
+}
+
+void GridView::BeginUpdate()
+{
+    if (m_updateDepth++ == 0)
+        setUpdatesEnabled(false);
+}
+
+void GridView::EndUpdate()
+{
+    if (m_updateDepth == 0)
+        return;
+    if (--m_updateDepth == 0) {
+        setUpdatesEnabled(true);
+        invalidateFooter();
+    }
+}
+
+void GridView::modelWasReset()
+{
+    applyColumns();
+    focusFirstRow();
+    invalidateFooter();
+}
+
+void GridView::focusFirstRow()
+{
+    if (m_proxy->rowCount() == 0)
+        return;
+    int column = m_header->logicalIndexAt(0);
+    if (column < 0)
+        column = 0;
+    m_view->setCurrentIndex(m_proxy->index(0, column));
+}
+
+GridColumn *GridView::Column(const QString &field)
+{
+    const int i = columnIndex(field);
+    return i < 0 ? nullptr : &m_columns[i];
+}
+
+void GridView::SetColumnShown(const QString &field, bool shown)
+{
+    const int i = columnIndex(field);
+    if (i < 0)
+        return;
+    m_columns[i].shown = shown;
+    if (i < m_header->count())
+        m_header->setSectionHidden(i, !shown);
+    m_footer->update();
+}
+
+bool GridView::IsColumnShown(const QString &field) const
+{
+    const int i = columnIndex(field);
+    return i >= 0 && m_columns[i].shown;
+}
+
+void GridView::SetColumnOffered(const QString &field, bool offered)
+{
+    const int i = columnIndex(field);
+    if (i >= 0)
+        m_columns[i].offered = offered;
+}
+
+bool GridView::IsColumnOffered(const QString &field) const
+{
+    const int i = columnIndex(field);
+    return i >= 0 && m_columns[i].offered;
+}
+
+void GridView::SetColumnWidth(const QString &field, int width)
+{
+    const int i = columnIndex(field);
+    if (i >= 0 && i < m_header->count())
+        m_header->resizeSection(i, width);
+}
+
+int GridView::ColumnWidth(const QString &field) const
+{
+    const int i = columnIndex(field);
+    return i >= 0 && i < m_header->count() ? m_header->sectionSize(i) : 0;
+}
+
+QStringList GridView::VisibleFieldsInOrder() const
+{
+    QStringList fields;
+    for (int visual = 0; visual < m_header->count(); ++visual) {
+        const int logical = m_header->logicalIndex(visual);
+        if (logical < m_columns.size() && !m_header->isSectionHidden(logical))
+            fields.append(m_columns[logical].field);
+    }
+    return fields;
+}
+
+void GridView::SetSortingEnabled(bool on)
+{
+    if (!on) {
+        m_header->setSortIndicator(-1, Qt::AscendingOrder);
+        m_proxy->sort(-1);
+    }
+    m_view->setSortingEnabled(on);
+    m_header->setSortIndicatorShown(on);
+}
+
+void GridView::SetRowIndicator(bool on)
+{
+    m_indicator->setVisible(on);
+    m_footer->update();
+}
+
+void GridView::SetRowIndicatorWidth(int width)
+{
+    m_indicator->SetIndicatorWidth(width);
+}
+
+void GridView::SetRowHeight(int height)
+{
+    m_indicator->setDefaultSectionSize(height);
+}
+
+void GridView::SetHeaderHeight(int height)
+{
+    m_header->setFixedHeight(height);
+}
+
+void GridView::SetFooterVisible(bool on)
+{
+    m_footer->setVisible(on);
+}
+
+void GridView::SetHeaderFilters(bool on)
+{
+    m_header->SetFilterButtons(on);
+}
+
+bool GridView::HasFocusedRow() const
+{
+    return m_view->currentIndex().isValid();
+}
+
+int GridView::FocusedTableRow() const
+{
+    const QModelIndex current = m_view->currentIndex();
+    return current.isValid() ? m_proxy->mapToSource(current).row() : -1;
+}
+
+QVariant GridView::FocusedValue(const QString &field) const
+{
+    const int row = FocusedTableRow();
+    if (row < 0 || !m_table)
+        return {};
+    return m_table->Value(row, field);
+}
+
+QString GridView::FocusedField() const
+{
+    const QModelIndex current = m_view->currentIndex();
+    return current.isValid() ? m_model->FieldName(current.column()) : QString();
+}
+
+bool GridView::FocusRowWhere(const QString &field, const QVariant &value)
+{
+    if (!m_table || m_detached)
+        return false;
+    const int column = m_table->FieldIndex(field);
+    if (column < 0)
+        return false;
+    const QString text = value.toString();
+    for (int row = 0; row < m_table->RecordCount(); ++row) {
+        const QVariant cell = m_table->Value(row, column);
+        if (!cell.isValid() || (cell != value && cell.toString() != text))
+            continue;
+        const int viewColumn = std::max(0, m_view->currentIndex().column());
+        const QModelIndex shown = m_proxy->mapFromSource(m_model->index(row, viewColumn));
+        if (!shown.isValid())
+            continue;
+        m_view->setCurrentIndex(shown);
+        m_view->scrollTo(shown);
+        return true;
+    }
+    return false;
+}
+
+int GridView::RowCount() const
+{
+    return m_proxy->rowCount();
+}
+
+int GridView::TableRowAt(int viewRow) const
+{
+    return m_proxy->mapToSource(m_proxy->index(viewRow, 0)).row();
+}
+
+void GridView::SetFilterValues(const QString &field, const QStringList &displayedTexts)
+{
+    const int i = columnIndex(field);
+    if (i < 0)
+        return;
+    m_proxy->SetValueFilter(i, QSet<QString>(displayedTexts.cbegin(), displayedTexts.cend()));
+    m_header->viewport()->update();
+}
+
+void GridView::ClearFilter()
+{
+    m_proxy->ClearValueFilters();
+    m_header->viewport()->update();
+}
+
+bool GridView::IsFiltered() const
+{
+    return m_proxy->HasAnyValueFilter();
+}
+
+HeaderFilterPopup *GridView::OpenFilterPopup(const QString &field)
+{
+    const int i = columnIndex(field);
+    if (i < 0 || i >= m_header->count())
+        return nullptr;
+    const QRect r = m_header->FilterButtonRect(i);
+    return filterButtonClicked(i, m_header->viewport()->mapToGlobal(QPoint(r.left(), m_header->height())));
+}
+
+HeaderFilterPopup *GridView::filterButtonClicked(int column, QPoint globalPos)
+{
+    if (m_filterPopup)
+        m_filterPopup->close();
+    const GridColumn *definition = column < m_columns.size() ? &m_columns[column] : nullptr;
+    QList<HeaderFilterPopup::Value> values;
+    for (const auto &v : m_proxy->DistinctValues(column)) {
+        QIcon icon;
+        if (definition && definition->kind == CellKind::Icon)
+            icon = GridCellDelegate::IconFor(*definition, v.raw);
+        values.append({v.text, icon});
+    }
+    auto *popup = new HeaderFilterPopup(values, m_proxy->ValueFilter(column), m_proxy->HasValueFilter(column), this);
+    connect(popup, &HeaderFilterPopup::FilterChanged, this, [this, column](const QSet<QString> &allowed) {
+        m_proxy->SetValueFilter(column, allowed);
+        m_header->viewport()->update();
+    });
+    connect(popup, &HeaderFilterPopup::FilterCleared, this, [this, column] {
+        m_proxy->ClearValueFilter(column);
+        m_header->viewport()->update();
+    });
+    popup->adjustSize();
+    popup->move(globalPos - QPoint(popup->width() - m_header->FilterButtonRect(column).width(), 0));
+    popup->show();
+    m_filterPopup = popup;
+    return popup;
+}
+
+ColumnChooser *GridView::ShowColumnChooser()
+{
+    if (m_chooser)
+        m_chooser->close();
+    QList<ColumnChooser::Entry> entries;
+    for (const GridColumn &c : m_columns) {
+        if (c.offered)
+            entries.append({c.field, c.HeaderText(), c.shown});
+    }
+    m_chooser = new ColumnChooser(entries, [this](const QString &field, bool shown) { SetColumnShown(field, shown); },
+                                  this);
+    m_chooser->show();
+    return m_chooser;
+}
+
+void GridView::headerMenu(const QPoint &pos)
+{
+    QMenu menu(this);
+    menu.addAction(QStringLiteral("Sütun Seçici"), this, &GridView::ShowColumnChooser);
+    menu.exec(m_header->mapToGlobal(pos));
+}
+
+QString GridView::IncrementalSearchText() const
+{
+    return m_view->IncrementalSearchText();
+}
+
+void GridView::invalidateFooter()
+{
+    m_footerDirty = true;
+    m_footer->update();
+}
+
+QString GridView::footerText(int column) const
+{
+    if (column < 0 || column >= m_columns.size() || m_columns[column].summary == SummaryKind::None)
+        return {};
+    if (m_footerDirty) {
+        m_footerCache.clear();
+        m_footerDirty = false;
+    }
+    if (m_footerCache.size() != m_columns.size())
+        m_footerCache = QList<QString>(m_columns.size());
+    QString &cached = m_footerCache[column];
+    if (!cached.isNull())
+        return cached;
+    const int rows = m_proxy->rowCount();
+    if (m_columns[column].summary == SummaryKind::Count) {
+        cached = QString::number(rows);
+        return cached;
+    }
+    const int tableColumn = m_model->TableColumn(column);
+    double sum = 0;
+    if (tableColumn >= 0) {
+        const bool isFloat = m_model->FieldType(column) == MemTable::FieldType::Float;
+        for (int row = 0; row < rows; ++row) {
+            const int tableRow = m_proxy->mapToSource(m_proxy->index(row, column)).row();
+            if (m_table->IsNull(tableRow, tableColumn))
+                continue;
+            sum += isFloat ? m_table->FloatAt(tableRow, tableColumn)
+                           : m_table->Value(tableRow, tableColumn).toDouble();
+        }
+    }
+    cached = m_model->columnCount() > column ? m_model->FormatLikeColumn(column, sum) : QString();
+    return cached;
+}
+
+QString GridView::FooterText(const QString &field) const
+{
+    return footerText(columnIndex(field));
+}
+
+void GridView::BestFit()
+{
+    BeginUpdate();
+    for (int i = 0; i < m_header->count(); ++i) {
+        if (!m_header->isSectionHidden(i))
+            m_view->resizeColumnToContents(i);
+    }
+    EndUpdate();
+}
+
+void GridView::ApplyWeightLayout(int margin)
+{
+    QList<int> logical;
+    QList<int> weights;
+    for (int i = 0; i < m_columns.size() && i < m_header->count(); ++i) {
+        if (!m_header->isSectionHidden(i)) {
+            logical.append(i);
+            weights.append(m_columns[i].weight);
+        }
+    }
+    // The grid's own width, as the margin is meant to cover its scroll bar and borders.
+    const QList<int> widths = WeightWidths(weights, width(), margin);
+    if (widths.isEmpty())
+        return;
+    BeginUpdate();
+    for (int i = 0; i < logical.size(); ++i)
+        m_header->resizeSection(logical[i], widths[i]);
+    EndUpdate();
+}
+
+QTableView *GridView::View() const
+{
+    return m_view;
+}
