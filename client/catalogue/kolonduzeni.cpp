@@ -1,0 +1,61 @@
+#include "client/catalogue/kolonduzeni.h"
+
+#include "client/catalogue/stokkolonlari.h"
+
+namespace {
+
+const QStringList DortFiyatKolonu = {"KDVDAHIL", "NETFIYAT", "KAMPFIYAT", "LISTEFIYAT1"};
+
+} // namespace
+
+QHash<QString, int> AgirlikGenislikleri(const QList<GridColumn> &kolonlar, int genislik, int pay)
+{
+    int toplam = 0;
+    for (const GridColumn &k : kolonlar)
+        if (k.shown)
+            toplam += k.weight;
+    QHash<QString, int> genislikler;
+    if (toplam <= 0)
+        return genislikler;
+    const int birim = int(double(genislik - pay) / toplam);
+    for (const GridColumn &k : kolonlar)
+        if (k.shown && k.weight > 0) // a column without weight keeps its width
+            genislikler.insert(k.field, k.weight * birim);
+    return genislikler;
+}
+
+KolonDuzeni StokKolonDuzeni(const QList<GridColumn> &kolonlar, int pencereGenisligi, int gridGenisligi,
+                            int kaydirmaCubugu)
+{
+    const bool dar = pencereGenisligi <= DarPencereSiniri;
+    KolonDuzeni duzen;
+    for (const QString &alan : DortFiyatKolonu)
+        duzen.gorunurluk.insert(alan, !dar);
+    duzen.gorunurluk.insert(FiyatBilgisiAlani, dar);
+    duzen.satirYuksekligi = dar ? 100 : 60;
+
+    QList<GridColumn> sonrasi = kolonlar;
+    for (GridColumn &k : sonrasi)
+        k.shown = duzen.gorunurluk.value(k.field, k.shown);
+    duzen.genislikler = AgirlikGenislikleri(sonrasi, gridGenisligi, kaydirmaCubugu + 10);
+
+    if (dar) {
+        const QList<std::pair<QString, int>> sabitler = {
+            {"OEM1", 80}, {"OEM2", 70}, {"OEM3", 70}, {"OZELKOD", 60}, {FiyatBilgisiAlani, 150 - kaydirmaCubugu}};
+        for (const auto &[alan, genislik] : sabitler)
+            duzen.genislikler.insert(alan, genislik);
+    }
+    return duzen;
+}
+
+bool SepetGenisEkranMi(int ekranGenisligi)
+{
+    return ekranGenisligi >= 1153;
+}
+
+KolonDuzeni SepetKolonDuzeni(const QList<GridColumn> &kolonlar, int gridGenisligi)
+{
+    KolonDuzeni duzen;
+    duzen.genislikler = AgirlikGenislikleri(kolonlar, gridGenisligi, 30);
+    return duzen;
+}

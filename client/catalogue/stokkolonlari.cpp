@@ -1,0 +1,123 @@
+#include "client/catalogue/stokkolonlari.h"
+
+#include "client/catalogue/stokikonlari.h"
+#include "platform/data/displayformat.h"
+
+#include <QPainter>
+
+namespace {
+
+GridColumn Kolon(const QString &alan, const QString &baslik, bool gorunur, int agirlik,
+                 CellKind tur = CellKind::Text)
+{
+    GridColumn k;
+    k.field = alan;
+    k.caption = baslik;
+    k.shown = gorunur;
+    k.weight = agirlik;
+    k.kind = tur;
+    return k;
+}
+
+GridColumn Gizli(const QString &alan, int agirlik)
+{
+    GridColumn k = Kolon(alan, {}, false, agirlik);
+    k.offered = false;
+    return k;
+}
+
+QString Fiyat(const MemTable &stok, int satir, const QString &alan, const QLocale &yerel)
+{
+    const QVariant deger = stok.Value(satir, alan);
+    return deger.isValid() ? FormatNumber(deger.toDouble(), DecimalDisplayFormat, yerel) : QString();
+}
+
+} // namespace
+
+QList<GridColumn> StokKolonlari()
+{
+    GridColumn durum = Kolon("DURUM", "Durum", true, 1, CellKind::Icon);
+    durum.icons = DurumIkonlari();
+    durum.emptyIcon = BelirsizDurumIkonu();
+
+    GridColumn oem1 = Kolon("OEM1", "Oem1", true, 2);
+    oem1.summary = SummaryKind::Count;
+
+    GridColumn resim = Kolon("RESIM", "Resim", true, 1, CellKind::Icon);
+    resim.icons = {{1, ResimVarIkonu()}};
+
+    GridColumn yeni = Kolon("Y", "Yeni", true, 1, CellKind::Icon);
+    yeni.icons = {{1, EvetIkonu()}};
+    yeni.emptyIcon = HayirIkonu();
+    yeni.otherIcon = HayirIkonu();
+
+    GridColumn kampanyali = Kolon("K", "Kampanyalı", true, 1, CellKind::Icon);
+    kampanyali.icons = {{1, EvetIkonu()}, {0, HayirIkonu()}};
+
+    GridColumn fiyatBilgisi = Kolon(FiyatBilgisiAlani, "Fiyat Bilgisi", false, 2, CellKind::Custom);
+    fiyatBilgisi.painter = FiyatBilgisiCiz;
+
+    return {
+        durum,
+        oem1,
+        Kolon("OEM2", "Oem2", true, 2),
+        Kolon("OEM3", "Oem3", true, 2),
+        Kolon("BARKOD", "Barkod", false, 2),
+        Kolon("ADI", "Açıklama", true, 3),
+        Kolon("OEM4", "Oem4", false, 2),
+        Gizli("STOK_STOKNO", 1),
+        Kolon("FINISHKOD", "Finish Kod", true, 2),
+        Kolon("URETICIKODU", "Üretici Kod", false, 2),
+        resim,
+        Gizli("BARKOD_BARKODNO", 1),
+        Kolon("DIGERADI", "Diğer Adı", false, 3),
+        Gizli("DPKOD", 2),
+        Kolon("OEMNO", "Oem No", false, 2),
+        Kolon("BIRIM", "Birim", false, 1),
+        Kolon("MARKA", "Marka", true, 2),
+        Kolon("MODEL", "Model", true, 2),
+        Kolon("ANAGRUP", "Ana Grup", false, 2),
+        Kolon("OZELKOD", "Özel Kod", true, 2),
+        Gizli("KALAN", 1),
+        Gizli("PKOD", 1),
+        Kolon("KDV", {}, false, 1),
+        Gizli("ALINANSIPARIS", 1),
+        Gizli("VERILENSIPARIS", 1),
+        Kolon("LISTEFIYAT1", "Liste Fiyatı", true, 2, CellKind::Number),
+        Kolon("KAMPFIYAT", "Kampanyalı Fiyat", true, 2, CellKind::Number),
+        Kolon("FIYAT", "Liste Fiyatı", false, 2, CellKind::Number),
+        yeni,
+        kampanyali,
+        Kolon("INDIRIMYAZI", "İndirim Oran", true, 2, CellKind::Centered),
+        Kolon("NETFIYAT", "Net Fiyatı", true, 2, CellKind::Number),
+        Kolon("KDVDAHIL", "KDV Dahil Fiyat", true, 3, CellKind::Number),
+        fiyatBilgisi,
+    };
+}
+
+QString FiyatBilgisiMetni(const MemTable &stok, int satir, const QLocale &yerel)
+{
+    const QString satirSonu = QStringLiteral("\r\n");
+    QString metin = QStringLiteral("Liste Fiyatı: ") + Fiyat(stok, satir, "LISTEFIYAT1", yerel) + satirSonu;
+    if (stok.Value(satir, "KAMPFIYAT").toDouble() > 0)
+        metin += QStringLiteral("Kampanyalı Fiyat: ") + Fiyat(stok, satir, "KAMPFIYAT", yerel) + satirSonu;
+    metin += QStringLiteral("NetFiyat: ") + Fiyat(stok, satir, "NETFIYAT", yerel) + satirSonu;
+    metin += QStringLiteral("KDV li Fiyat: ") + Fiyat(stok, satir, "KDVDAHIL", yerel) + satirSonu;
+    return metin;
+}
+
+void FiyatBilgisiCiz(QPainter *painter, const QStyleOptionViewItem &secenek, const MemTable &stok, int satir)
+{
+    const bool secili = secenek.state & QStyle::State_Selected;
+    const QPalette &renkler = secenek.palette;
+    const QPalette::ColorRole zemin = secili            ? QPalette::Highlight
+                                      : satir % 2 == 1 ? QPalette::AlternateBase
+                                                       : QPalette::Base;
+    painter->fillRect(secenek.rect, renkler.brush(zemin));
+    painter->setPen(renkler.color(secili ? QPalette::HighlightedText : QPalette::Text));
+    painter->setFont(secenek.font);
+    // The trailing line break would only add an empty line to the centring.
+    const QString metin = FiyatBilgisiMetni(stok, satir).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    painter->drawText(secenek.rect.adjusted(10, 0, -10, 0), Qt::AlignRight | Qt::AlignVCenter | Qt::TextWordWrap,
+                      metin.chopped(1));
+}
