@@ -79,8 +79,11 @@ protected:
             QWidget::setTabOrder(sira[i - 1], sira[i]);
         if (!sira.isEmpty())
             sira.first()->setFocus(Qt::OtherFocusReason);
-        if (const QScreen *ekran = screen())
-            move(ekran->availableGeometry().center() - rect().center());
+        if (const QScreen *ekran = screen()) {
+            QRect cerceve = frameGeometry();
+            cerceve.moveCenter(ekran->availableGeometry().center());
+            move(cerceve.topLeft());
+        }
     }
 };
 
