@@ -183,6 +183,21 @@ private Q_SLOTS:
         QVERIFY(messages[4].plain);
     }
 
+    void answererReportsWhatItCouldNotDo()
+    {
+        MessageRecorder recorder;
+        recorder.LetDialogsShow();
+        ModalAnswerer answerer;
+        answerer.ClickInNextModal("Kapat");
+        QCOMPARE(MesajGoster("Silinsin mi?", MesajTuru::Soru, mbYes | mbNo, 0, mbNo), int(mrCancel));
+        QCOMPARE(answerer.Errors().size(), 1);
+
+        ModalAnswerer idle(50);
+        idle.ClickInNextModal("Tamam");
+        QTRY_VERIFY(idle.AllAnswered());
+        QCOMPARE(idle.Errors().size(), 1);
+    }
+
     void workerMessagesGoToTheUiThread()
     {
         QThread *observedOn = nullptr;
