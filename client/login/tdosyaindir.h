@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QDialog>
+#include <QThread>
+
+#include <functional>
+
+class QLabel;
+class QProgressBar;
+class TGifResim;
+
+// Starts a downloaded program detached; returns whether it started.
+using SurecBaslatici = std::function<bool(const QString &program, const QStringList &arguments)>;
+
+// The forced update: downloads the newest setup program, starts it silently and ends this
+// program. Every way out of the window ends the program.
+class Tdosyaindir : public QDialog
+{
+    Q_OBJECT
+
+public:
+    Tdosyaindir(QWidget *parent, int _y, const QString &guncellemeSitesi);
+    ~Tdosyaindir() override;
+
+    void SetSurecBaslatici(SurecBaslatici starter) { baslatici = std::move(starter); }
+
+    // Where the setup program is saved: the per-user local data folder.
+    static QString KurulumDosyasi();
+    // "Bilgi: %50,00  İndirilen: 1,00/2,00 Mb" in the given locale.
+    static QString IlerlemeMetni(qint64 okunan, qint64 toplam, const QLocale &locale);
+
+protected:
+    bool event(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void FormActivate();
+    void NetHTTPClient1ReceiveData(qint64 okunan, qint64 toplam);
+    void NetHTTPClient1RequestError(const QString &hata);
+    void IndirmeBitti(const QString &yol);
+
+    QString adres;
+    bool basladi = false;
+    SurecBaslatici baslatici;
+    QThread indirmeThread;
+
+    QLabel *sLabel1 = nullptr;
+    QLabel *bilgi = nullptr;
+    QProgressBar *ProgressBar1 = nullptr;
+    TGifResim *ActivityIndicator1 = nullptr;
+};
