@@ -4,9 +4,12 @@
 
 QString VeriKlasoru()
 {
-    const QString klasor = PerUserDataBase() + QStringLiteral("/zelvanoto");
-    // A folder that cannot be made shows up as a failure of the later file access.
-    EnsurePrivateFolder(klasor);
+    const QString taban = PerUserDataBase();
+    const QString klasor = taban + QStringLiteral("/zelvanoto");
+    // Without a data folder nothing is made at the file-system root; the later file access
+    // fails as it does for a folder that cannot be made.
+    if (!taban.isEmpty())
+        EnsurePrivateFolder(klasor);
     return klasor;
 }
 

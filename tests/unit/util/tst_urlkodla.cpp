@@ -22,6 +22,7 @@ private Q_SLOTS:
                                                  << "http://localhost:8080/formmailgonder.aspx?a=1&b=x-y_z.~";
         QTest::newRow("escapes kept") << "http://h/a%20b?y=%C3%96" << "http://h/a%20b?y=%C3%96";
         QTest::newRow("stray percent escaped") << "http://h/?iskonto=%5 pe%" << "http://h/?iskonto=%255%20pe%25";
+        QTest::newRow("address QUrl refuses") << "http://bayi sunucu:8080/a b?x=ş" << "http://bayi%20sunucu:8080/a%20b?x=%C5%9F";
         QTest::newRow("quotes and angle brackets") << "http://h/?ad=\"A<B>\"" << "http://h/?ad=%22A%3CB%3E%22";
     }
 
