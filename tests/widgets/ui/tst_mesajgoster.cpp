@@ -134,6 +134,27 @@ private Q_SLOTS:
         }
     }
 
+    void escapeAnswersNoOrCancel_data()
+    {
+        QTest::addColumn<uint>("buttons");
+        QTest::addColumn<int>("result");
+        QTest::newRow("yes, no") << uint(mbYes | mbNo) << int(mrNo);
+        QTest::newRow("yes, no, cancel") << uint(mbYes | mbNo | mbCancel) << int(mrCancel);
+        QTest::newRow("ok") << uint(mbOK) << int(mrOk);
+    }
+
+    void escapeAnswersNoOrCancel()
+    {
+        QFETCH(uint, buttons);
+        QFETCH(int, result);
+        MessageRecorder recorder;
+        recorder.LetDialogsShow();
+        ModalAnswerer answerer;
+        answerer.AnswerNextModal([](QWidget *window) { QTest::keyClick(window, Qt::Key_Escape); });
+        QCOMPARE(MesajGoster("Satır silinsin mi?", MesajTuru::Soru, buttons, 0, mbYes), result);
+        QVERIFY(answerer.AllAnswered());
+    }
+
     void messageFontSize()
     {
         MesajFontuBoyutuAyarla(15);
