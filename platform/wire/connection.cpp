@@ -16,8 +16,10 @@ constexpr int ProtocolVersion = 1;
 
 QString errorText(const QJsonObject &reply)
 {
-    const QJsonObject error = reply.value(QLatin1StringView("error")).toObject();
-    return error.value(QLatin1StringView("message")).toString();
+    const QJsonValue error = reply.value(QLatin1StringView("error"));
+    if (error.isString())
+        return error.toString();
+    return error.toObject().value(QLatin1StringView("message")).toString();
 }
 
 } // namespace
@@ -154,9 +156,8 @@ CallReply Connection::Call(const QString &commandText, const QJsonArray &params)
         throw ProtocolError(message);
     }
     if (reply.contains(QLatin1StringView("error"))) {
-        const QJsonObject error = reply.value(QLatin1StringView("error")).toObject();
-        const QString message = error.value(QLatin1StringView("message")).toString();
-        QString errorClass = error.value(QLatin1StringView("class")).toString();
+        const QString message = errorText(reply);
+        QString errorClass = reply.value(QLatin1StringView("error")).toObject().value(QLatin1StringView("class")).toString();
         if (errorClass.isEmpty())
             errorClass = QStringLiteral("EServerError");
         throw ServerError(errorClass, message);
