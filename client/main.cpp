@@ -1,7 +1,13 @@
+#include "client/app/gorunum.h"
+#include "client/app/tform1.h"
+
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    return 0;
+    GorunumUygula(app);
+    TForm1 form;
+    form.showMaximized();
+    return app.exec();
 }

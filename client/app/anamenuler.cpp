@@ -1,0 +1,60 @@
+#include "client/app/anamenuler.h"
+
+#include <QMenu>
+
+namespace {
+
+QMenu *Menu(QWidget *sahip, const char *ad)
+{
+    auto *menu = new QMenu(sahip);
+    menu->setObjectName(QString::fromLatin1(ad));
+    return menu;
+}
+
+QAction *Oge(QMenu *menu, const char *ad, const QString &baslik)
+{
+    QAction *action = menu->addAction(baslik);
+    action->setObjectName(QString::fromLatin1(ad));
+    return action;
+}
+
+} // namespace
+
+void AnaMenuler::Kur(QWidget *sahip)
+{
+    popstok = Menu(sahip, "popstok");
+    S2 = Oge(popstok, "S2", "Sepete Ekle");
+    popstok->addSeparator();
+    B1 = Oge(popstok, "B1", "Sipariş Bakiyeleriniz");
+    popstok->addSeparator();
+    S3 = Oge(popstok, "S3", "Siparişleri Göster");
+
+    PopupMenu1 = Menu(sahip, "PopupMenu1");
+    Deitir1 = Oge(PopupMenu1, "Deitir1", "Satır Değiştir");
+    PopupMenu1->addSeparator();
+    SatrSil1 = Oge(PopupMenu1, "SatrSil1", "Satır Sil");
+    PopupMenu1->addSeparator();
+    HepsiniSil1 = Oge(PopupMenu1, "HepsiniSil1", "Hepsini Sil");
+
+    poponceki = Menu(sahip, "poponceki");
+    S1 = Oge(poponceki, "S1", "Siparişi İncele");
+    poponceki->addSeparator();
+    SipariBakiyeleriniz1 = Oge(poponceki, "SipariBakiyeleriniz1", "Sipariş Bakiyeleriniz");
+    poponceki->addSeparator();
+    T1 = Oge(poponceki, "T1", "Tüm Siparişler");
+
+    popekstre = Menu(sahip, "popekstre");
+    H1 = Oge(popekstre, "H1", "Hareket İncele");
+
+    Genelmenu = Menu(sahip, "Genelmenu");
+    M1 = Oge(Genelmenu, "M1", "Mail Gönder");
+    Genelmenu->addSeparator();
+    N4 = Oge(Genelmenu, "N4", "Şifre Değiştirme İsteği");
+    Genelmenu->addSeparator();
+    W1 = Oge(Genelmenu, "W1", QString());
+    Genelmenu->addSeparator();
+    G1 = Oge(Genelmenu, "G1", "Çıkış");
+    Genelmenu->addSeparator();
+    R1 = Oge(Genelmenu, "R1", "Raporlar");
+    R1->setVisible(false);
+}

@@ -1,0 +1,21 @@
+#include "client/app/tgeribildirim.h"
+
+#include "platform/wire/notificationchannel.h"
+
+TGeriBildirim::TGeriBildirim(const QString &host, quint16 port, Kuyruk geriBildirimAlQue)
+    : m_kuyruk(std::move(geriBildirimAlQue)),
+      m_kanal(std::make_unique<wire::NotificationChannel>(host, port))
+{
+    // The channel acknowledges each message itself; Execute's answer is that acknowledgement.
+    m_kanal->SetHandler([this](const QJsonValue &arg) { Execute(arg); });
+}
+
+TGeriBildirim::~TGeriBildirim() = default;
+
+void TGeriBildirim::Kaydet() { m_kanal->Start(); }
+
+QJsonValue TGeriBildirim::Execute(const QJsonValue &)
+{
+    m_kuyruk(QStringLiteral("geldi"));
+    return QJsonValue(true);
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QJsonValue>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+namespace wire {
+class NotificationChannel;
+}
+
+// The notification callback: every message the server sends on the channel queues one status
+// refresh of the main window and is answered with true.
+class TGeriBildirim
+{
+public:
+    static constexpr const char *KanalAdi = "TamsurOto";
+
+    using Kuyruk = std::function<void(const QString &)>;
+
+    // host and port are the shared connection's, so the channel reaches the same endpoint.
+    TGeriBildirim(const QString &host, quint16 port, Kuyruk geriBildirimAlQue);
+    ~TGeriBildirim();
+
+    void Kaydet(); // opens the channel; it reconnects by itself when it drops
+
+    // Runs on the channel's thread; the argument is not looked at.
+    QJsonValue Execute(const QJsonValue &arg);
+
+private:
+    Kuyruk m_kuyruk;
+    std::unique_ptr<wire::NotificationChannel> m_kanal;
+};
