@@ -89,8 +89,8 @@ void GridCellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
             return;
         const QRect target(option.rect.center().x() - side / 2 + 1, option.rect.center().y() - side / 2 + 1,
                            side, side);
-        const QIcon::Mode mode = option.state & QStyle::State_Selected ? QIcon::Selected : QIcon::Normal;
-        icon.paint(painter, target, Qt::AlignCenter, mode);
+        // Normal mode on selected rows too: the state colours must stay recognisable.
+        icon.paint(painter, target, Qt::AlignCenter, QIcon::Normal);
         return;
     }
     }

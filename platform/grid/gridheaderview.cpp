@@ -13,6 +13,8 @@ GridHeaderView::GridHeaderView(QWidget *parent)
 {
     setSectionsClickable(true);
     setHighlightSections(false);
+    // Captions start at the left, clear of the funnel at the right.
+    setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 }
 
 void GridHeaderView::SetFilterButtons(bool on)
