@@ -8,7 +8,7 @@
 
 #include <tuple>
 
-// A list of opening screens.
+// A list of opening screens; on the wire one field, FItems, an array of TAcilisEkran objects.
 struct TAcilisEkranlar
 {
     QList<TAcilisEkran> FItems;

@@ -8,7 +8,7 @@
 
 #include <tuple>
 
-// The opening screens as one array field.
+// The opening screens; on the wire FEkranlar is an array of TAcilisEkran objects.
 struct TAcilisEkranlariki
 {
     QList<TAcilisEkran> FEkranlar;

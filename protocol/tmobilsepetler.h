@@ -8,7 +8,7 @@
 
 #include <tuple>
 
-// A list of basket lines.
+// A list of basket lines; on the wire one field, FItems, an array of TMobilSepet objects.
 struct TMobilSepetler
 {
     QList<TMobilSepet> FItems;

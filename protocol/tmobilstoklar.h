@@ -8,7 +8,7 @@
 
 #include <tuple>
 
-// A list of stock items.
+// A list of stock items; on the wire one field, FItems, an array of TMobilStok objects.
 struct TMobilStoklar
 {
     QList<TMobilStok> FItems;

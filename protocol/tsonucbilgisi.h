@@ -7,29 +7,30 @@
 
 #include <tuple>
 
-// The login record: who this computer and user are, the current customer account and the client version the server expects.
+// The login record: this computer and its user, the current customer account and its salesperson,
+// the customer type and the client version the server expects.
 struct TSonucBilgisi
 {
-    QString FBILGISAYARID;
+    QString FBILGISAYARID; // the key under which the server finds this installation
     QString FSaticiMail;
-    qint32 FSirano = 0;
+    qint32 FSirano = 0; // the user's record number; sent as the placing user (verenid)
     QString FCariAdi;
-    QString FSIFRE;
+    QString FSIFRE; // the password as stored on the server
     qint32 FSaticiNo = 0;
-    qint32 FCARINO = 0;
-    qint32 FAKTIF = 0;
+    qint32 FCARINO = 0; // the current customer account of every customer-scoped call
+    qint32 FAKTIF = 0; // 1 when the account may log in
     QString FKullanicimail;
     QString FADI;
     QString FSaticiTelefon;
     QString Fcarikod;
-    bool FVarmi = false;
+    bool FVarmi = false; // the server knows this computer
     QString FSaticiAdi;
     QString FBilgiSayarAdi;
-    QString FDisip;
-    QString FIcip;
-    QString FBilgisayarKullanici;
-    qint32 FMusteriTipi = 1;
-    qint32 FVersion = 1;
+    QString FDisip; // external address as the internet sees it
+    QString FIcip; // local IP address
+    QString FBilgisayarKullanici; // operating-system user name
+    qint32 FMusteriTipi = 1; // 1 to 4; 1 and 2 are the salesperson kinds
+    qint32 FVersion = 1; // client version the server expects
 
     void Kopyala(const TSonucBilgisi &from) { *this = from; }
 
