@@ -1,0 +1,108 @@
+#include "appserver/serveroptions.h"
+
+#include <QCommandLineParser>
+
+namespace {
+
+bool ParsePort(const QString &text, quint16 *port)
+{
+    bool ok = false;
+    const uint value = text.toUInt(&ok);
+    if (!ok || value > 65535)
+        return false;
+    *port = quint16(value);
+    return true;
+}
+
+bool ParseListen(const QString &text, ServerOptions &options)
+{
+    const qsizetype colon = text.lastIndexOf(u':');
+    if (colon <= 0)
+        return false;
+    QString host = text.left(colon);
+    if (host.startsWith(u'[') && host.endsWith(u']'))
+        host = host.mid(1, host.size() - 2);
+    const QHostAddress address = host == QLatin1String("localhost") ? QHostAddress(QHostAddress::LocalHost)
+                                                                    : QHostAddress(host);
+    if (address.isNull())
+        return false;
+    options.listenAddress = address;
+    return ParsePort(text.mid(colon + 1), &options.listenPort);
+}
+
+bool ParsePositive(const QString &text, int *value)
+{
+    bool ok = false;
+    const int parsed = text.toInt(&ok);
+    if (!ok || parsed <= 0)
+        return false;
+    *value = parsed;
+    return true;
+}
+
+} // namespace
+
+std::optional<ServerOptions> ParseServerOptions(const QStringList &arguments, QString *error)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Zelvan Oto Parts B2B application server and web-site stand-in.\n"
+                       "  zelvan-appserver [options]          serve\n"
+                       "  zelvan-appserver notify [options]   push a notification to the running server"));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("nothing to serve, or \"notify\""));
+    const QCommandLineOption listen("listen", "Address and port of the method endpoint (default 127.0.0.1:9091; port 0 picks a free port and prints it). For notify: the running server's endpoint, loopback only.", "ADDR:PORT");
+    const QCommandLineOption db("db", "SQLite database file (default zelvan.sqlite).", "PATH");
+    const QCommandLineOption demo("demo", "Fill an empty database with the demo data set.");
+    const QCommandLineOption demoItems("demo-items", "Number of stock items of the demo data (default 5000).", "N");
+    const QCommandLineOption demoUser("demo-user", "Demo user bound to this computer (default: the type 3 dealer).", "NAME");
+    const QCommandLineOption webPort("web-port", "Port of the web-site stand-in (default 8080, 0 off).", "N");
+    const QCommandLineOption tlsPort("tls-port", "Port of the payment page over TLS (default 8443, 0 off).", "N");
+    const QCommandLineOption tlsCert("tls-cert", "PEM certificate for the TLS port.", "PATH");
+    const QCommandLineOption tlsKey("tls-key", "PEM private key for the TLS port.", "PATH");
+    const QCommandLineOption updateFile("update-file", "File served as /exe/TorvexSetup.exe (404 without it).", "PATH");
+    const QCommandLineOption frameTimeout("frame-timeout-ms", "Time a client has to complete a frame (default 60000).", "MS");
+    const QCommandLineOption workers("workers", "Worker threads for method calls (default 8).", "N");
+    const QCommandLineOption quiet("quiet", "No log line per call.");
+    const QCommandLineOption carino("carino", "notify: only the channels of this customer (default: all).", "N");
+    const QCommandLineOption text("text", "notify: the message text.", "T");
+    parser.addOptions({listen, db, demo, demoItems, demoUser, webPort, tlsPort, tlsCert, tlsKey, updateFile,
+                       frameTimeout, workers, quiet, carino, text});
+    parser.process(arguments);
+
+    ServerOptions options;
+    auto fail = [&](const QString &message) {
+        *error = message;
+        return std::nullopt;
+    };
+    const QStringList positional = parser.positionalArguments();
+    if (positional.size() > 1 || (positional.size() == 1 && positional.first() != QLatin1String("notify")))
+        return fail(QStringLiteral("unknown command: %1").arg(positional.join(u' ')));
+    if (!positional.isEmpty())
+        options.command = ServerOptions::Command::Notify;
+    if (parser.isSet(listen) && !ParseListen(parser.value(listen), options))
+        return fail(QStringLiteral("--listen wants ADDRESS:PORT, got %1").arg(parser.value(listen)));
+    if (parser.isSet(db))
+        options.dbPath = parser.value(db);
+    options.demo = parser.isSet(demo);
+    if (parser.isSet(demoItems) && !ParsePositive(parser.value(demoItems), &options.demoItems))
+        return fail(QStringLiteral("--demo-items wants a positive number"));
+    options.demoUser = parser.value(demoUser);
+    if (parser.isSet(webPort) && !ParsePort(parser.value(webPort), &options.webPort))
+        return fail(QStringLiteral("--web-port wants a port number"));
+    if (parser.isSet(tlsPort) && !ParsePort(parser.value(tlsPort), &options.tlsPort))
+        return fail(QStringLiteral("--tls-port wants a port number"));
+    options.tlsCert = parser.value(tlsCert);
+    options.tlsKey = parser.value(tlsKey);
+    options.updateFile = parser.value(updateFile);
+    if (parser.isSet(frameTimeout) && !ParsePositive(parser.value(frameTimeout), &options.frameTimeoutMs))
+        return fail(QStringLiteral("--frame-timeout-ms wants a positive number"));
+    if (parser.isSet(workers) && !ParsePositive(parser.value(workers), &options.workers))
+        return fail(QStringLiteral("--workers wants a positive number"));
+    options.quiet = parser.isSet(quiet);
+    if (parser.isSet(carino) && !ParsePositive(parser.value(carino), &options.notifyCarino))
+        return fail(QStringLiteral("--carino wants a customer number"));
+    options.notifyText = parser.value(text);
+    return options;
+}
