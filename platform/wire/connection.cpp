@@ -8,6 +8,8 @@
 #include <QTcpSocket>
 #include <QThread>
 
+#include <cmath>
+
 namespace wire {
 
 namespace {
@@ -20,6 +22,20 @@ QString errorText(const QJsonObject &reply)
     if (error.isString())
         return error.toString();
     return error.toObject().value(QLatin1StringView("message")).toString();
+}
+
+// QJsonDocument would write NaN and infinities as null; refuse them before anything is sent.
+void checkFinite(const QJsonValue &value)
+{
+    if (value.isDouble() && !std::isfinite(value.toDouble()))
+        throw ProtocolError(QStringLiteral("A parameter holds %1, which has no form on the wire").arg(value.toDouble()));
+    if (value.isArray()) {
+        for (const QJsonValue &item : value.toArray())
+            checkFinite(item);
+    } else if (value.isObject()) {
+        for (const QJsonValue &item : value.toObject())
+            checkFinite(item);
+    }
 }
 
 } // namespace
@@ -131,6 +147,8 @@ CallReply Connection::Call(const QString &commandText, const QJsonArray &params)
 {
     if (!m_socket)
         throw ConnectionError(QStringLiteral("The connection is not open"));
+    for (const QJsonValue &param : params)
+        checkFinite(param);
     const qint64 id = m_nextId++;
     const QDeadlineTimer deadline(m_callTimeoutMs);
     QJsonObject reply;

@@ -29,7 +29,8 @@ class FrameReader
 public:
     void Feed(QByteArrayView bytes);
     // The next complete frame, or nothing while more bytes are needed.
-    // Throws ProtocolError on a length of 0 or above MaxFrameSize, or a bad body.
+    // Throws ProtocolError on a length of 0 or above MaxFrameSize, or a bad body; the stream
+    // is then out of step and its connection must be closed.
     std::optional<QJsonObject> Next();
     qsizetype Buffered() const { return m_buffer.size() - m_start; }
 

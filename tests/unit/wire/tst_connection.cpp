@@ -4,10 +4,14 @@
 #include "platform/wire/values.h"
 #include "tests/support/protocoltestserver.h"
 
+#include <QElapsedTimer>
 #include <QJsonDocument>
+#include <QTcpServer>
 #include <QtTest>
 
 #include <functional>
+#include <limits>
+#include <thread>
 
 namespace {
 
@@ -137,6 +141,36 @@ private slots:
         server.Restart();
         c.Open();
         QVERIFY(c.Call("TServerMethods1.KayanYaziGetir", {}).result.isNull());
+    }
+
+    void silentServerTimesOutTheHandshake()
+    {
+        QTcpServer silent; // the kernel accepts the connection; nobody ever answers
+        QVERIFY(silent.listen(QHostAddress::LocalHost));
+        wire::Connection c;
+        c.SetParam("HostName", "127.0.0.1");
+        c.SetParam("Port", QString::number(silent.serverPort()));
+        c.SetConnectTimeout(200);
+        QElapsedTimer timer;
+        timer.start();
+        QVERIFY_THROWS_EXCEPTION(wire::ConnectionError, c.Open());
+        QVERIFY(timer.elapsed() < 5000);
+        QVERIFY(!c.IsOpen());
+    }
+
+    void nonFiniteParameterIsRefusedBeforeSending()
+    {
+        ProtocolTestServer server;
+        wire::Connection c = connectionTo(server);
+        c.Open();
+        const QJsonObject record{{"type", "baglantiu.TSonucBilgisi"}, {"id", 1},
+                                 {"fields", QJsonObject{{"FX", std::numeric_limits<double>::quiet_NaN()}}}};
+        QVERIFY_THROWS_EXCEPTION(wire::ProtocolError, c.Call("TServerMethods1.X", {1, record}));
+        QVERIFY_THROWS_EXCEPTION(wire::ProtocolError, c.Call("TServerMethods1.X", {std::numeric_limits<double>::infinity()}));
+        QVERIFY(c.IsOpen());
+        QVERIFY(server.Calls().isEmpty());
+        c.Call("TServerMethods1.X", {1.5});
+        QCOMPARE(server.Calls().size(), 1);
     }
 
     void badConnectionParameters_data()
