@@ -1,17 +1,11 @@
 #pragma once
 
-#include "protocol/tsonucbilgisi.h"
-
 #include <QObject>
-#include <QPointer>
 
 #include <functional>
+#include <memory>
 
 class TForm1;
-class TGifResim;
-namespace wire {
-class Connection;
-}
 
 // The status refresh of the main window: user header, ticker, the three banners, the opening
 // advertisement count and the tab counters, in that order. The server calls run on a worker,
@@ -39,18 +33,16 @@ public:
     void AcilisReklamAdetAl();
     void BalonYaz();
 
+    // What a worker may hold: the window, reached only on the user-interface thread.
+    struct Ortak;
+
 signals:
     void YenilemeBitti();
 
 private:
     void SiradakiniBaslat();
-    void ListeyiCalistir();
-    // A clone of the shared connection and a copy of the login record, taken on the UI thread.
-    void KopyalariAl(wire::Connection &baglanti, TSonucBilgisi &bilgi);
-    // Fetches a banner; empty when the server has none (size 0), nullopt when it is unusable.
-    std::optional<QByteArray> BannerAl(int hangisi);
 
-    QPointer<TForm1> m_form;
+    std::shared_ptr<Ortak> m_ortak;
     QList<std::function<void()>> m_bekleyen;
     bool m_calisiyor = false;
 };

@@ -23,6 +23,7 @@ public:
     wire::Connection &Baglanti() { return bagc; }
     TSonucBilgisi &Bilgi() { return sbilgi; }
     int AcilisAdet() const { return _acilisadet; }
+    void AcilisAdetYaz(int adet) { _acilisadet = adet; }
     bool AcilisGoruldu() const { return _acilisgoruldu; }
 
     // What a customer type (1 to 4, set by the server at login) may see; other values keep the
