@@ -26,8 +26,7 @@ QByteArray rawFrame(const QByteArray &body) { return header(quint32(body.size())
 
 wire::Connection connectionTo(const ProtocolTestServer &server)
 {
-    wire::Connection c;
-    c.SetParam(QStringLiteral("HostName"), QStringLiteral("127.0.0.1"));
+    wire::Connection c; // default host "localhost" must reach the IPv4 loopback server
     c.SetParam(QStringLiteral("Port"), QString::number(server.Port()));
     c.SetConnectTimeout(2000);
     c.SetCallTimeout(2000);
@@ -209,7 +208,7 @@ private slots:
         original.Close();
         QCOMPARE(clone.Call("TServerMethods1.SepetSayisi", {QJsonValue::Null}).result.toInt(), 5);
         clone.SetParam("HostName", "elsewhere");
-        QCOMPARE(original.Param("HostName"), QStringLiteral("127.0.0.1"));
+        QCOMPARE(original.Param("HostName"), QStringLiteral("localhost"));
 
         wire::Connection moved = std::move(clone);
         QVERIFY(moved.IsOpen());
