@@ -16,7 +16,7 @@ class QThread;
 class ProtocolTestServer
 {
 public:
-    // Returns the reply without "id"; the server adds the call's id. A reply that already
+    // Runs on the server's thread. Returns the reply without "id"; the server adds the call's id. A reply that already
     // carries "id" is sent as it is (tests use that for wrong ids). A handler that throws
     // answers {"error":{"class":"EServerError","message":what()}}.
     using Handler = std::function<QJsonObject(const QJsonObject &call)>;
