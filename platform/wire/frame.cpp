@@ -8,6 +8,9 @@
 #include <QJsonParseError>
 #include <QtEndian>
 
+#include <algorithm>
+#include <climits>
+
 namespace wire {
 
 namespace {

@@ -11,6 +11,8 @@
 #include <QThread>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace wire {
 
 struct NotificationChannel::HandlerSlot
