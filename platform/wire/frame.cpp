@@ -80,7 +80,8 @@ QJsonObject DecodeFrameBody(QByteArrayView body)
 {
     // QJsonDocument rejects invalid UTF-8 and nesting beyond 1024 levels (DeepNesting) itself.
     QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(body.toByteArray(), &error);
+    // The parser copies what it keeps, so the body is not copied first.
+    const QJsonDocument document = QJsonDocument::fromJson(QByteArray::fromRawData(body.data(), body.size()), &error);
     if (error.error != QJsonParseError::NoError)
         throw ProtocolError(QStringLiteral("Malformed frame: %1 at offset %2").arg(error.errorString()).arg(error.offset));
     if (!document.isObject())
