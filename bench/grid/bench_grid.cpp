@@ -108,6 +108,7 @@ BENCHMARK(LoadAndFirstPaint)->Arg(0)->Arg(1)->ArgNames({"sorted"})->Unit(benchma
 void ScrollStep(benchmark::State &state)
 {
     Grid grid;
+    grid.view.resize(1300, int(state.range(0)));
     grid.table.Assign(packet());
     grid.view.grab();
     QTableView *view = grid.view.View();
@@ -132,7 +133,7 @@ void ScrollStep(benchmark::State &state)
     state.counters["visible_columns"] = visibleColumns;
     state.counters["calls_per_visible_cell"] = perStep / double(std::max(1, visibleRows * visibleColumns));
 }
-BENCHMARK(ScrollStep)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ScrollStep)->Arg(400)->Arg(700)->Arg(1000)->ArgNames({"height"})->Unit(benchmark::kMicrosecond);
 
 // Best fit on the full table: bounded by the header's resize-contents precision.
 void BestFit(benchmark::State &state)
