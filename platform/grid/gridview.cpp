@@ -85,6 +85,8 @@ GridView::GridView(QWidget *parent)
     layout->addWidget(m_footer);
     setFocusProxy(m_view);
 
+    SetSortingEnabled(true);
+
     connect(m_model, &QAbstractItemModel::modelReset, this, &GridView::modelWasReset);
     for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
         connect(m_proxy, signal, this, &GridView::invalidateFooter);
@@ -129,6 +131,7 @@ void GridView::SetColumns(const QList<GridColumn> &columns)
         MemTableModel::Binding b;
         b.field = c.field;
         b.caption = c.HeaderText();
+        b.check = c.kind == CellKind::Check;
         switch (c.kind) {
         case CellKind::Number: b.alignment = Qt::AlignRight | Qt::AlignVCenter; break;
         case CellKind::Centered:

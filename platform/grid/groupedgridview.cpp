@@ -84,6 +84,7 @@ void GroupedGridView::SetColumns(const QList<GridColumn> &columns)
     QList<MemTableModel::Binding> bindings;
     for (const GridColumn &c : m_columns) {
         MemTableModel::Binding b{c.field, c.HeaderText()};
+        b.check = c.kind == CellKind::Check;
         if (c.kind == CellKind::Number)
             b.alignment = Qt::AlignRight | Qt::AlignVCenter;
         else if (c.kind == CellKind::Centered || c.kind == CellKind::Icon || c.kind == CellKind::Check)
