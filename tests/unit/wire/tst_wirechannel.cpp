@@ -161,4 +161,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(TestNotificationChannel)
-#include "tst_notificationchannel.moc"
+#include "tst_wirechannel.moc"

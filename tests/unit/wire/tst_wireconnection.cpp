@@ -282,4 +282,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(TestConnection)
-#include "tst_connection.moc"
+#include "tst_wireconnection.moc"
