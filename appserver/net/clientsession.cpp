@@ -139,7 +139,8 @@ void ClientSession::HandleHello(const QJsonObject &frame)
     Send({{"hello", "ok"}, {"protocol", 1}, {"server", ServerName}});
     if (frame.contains("channel")) {
         m_state = State::Channel;
-        m_hub.Add(this, frame.value("carino").toInt(0));
+        const QJsonValue carino = frame.value("carino");
+        m_hub.Add(this, carino.isString() ? carino.toString().toInt() : carino.toInt(0));
         m_ping.start(qMax(1000, m_frameTimeoutMs / 2));
     } else {
         m_state = State::Calls;

@@ -1,0 +1,155 @@
+#include "appserver/db/database.h"
+#include "appserver/db/migrations.h"
+#include "appserver/db/query.h"
+#include "appserver/db/searchkey.h"
+#include "appserver/demo/demodata.h"
+#include "appserver/methods/basketmethods.h"
+#include "appserver/methods/ordermethods.h"
+#include "appserver/methods/pricing.h"
+#include "appserver/methods/stockmethods.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+
+// The server's rules over a real SQLite file, without the network.
+class TestAppServerData : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<Database> m_database;
+
+private slots:
+    void initTestCase()
+    {
+        m_database = std::make_unique<Database>(m_dir.filePath("data.sqlite"));
+        const QSqlDatabase db = m_database->Connection();
+        Migrate(db);
+        demodata::Fill(db, 300);
+    }
+
+    void cleanupTestCase() { m_database.reset(); }
+
+    void searchKey_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("key");
+        QTest::newRow("separators dropped") << "1K0 615-301.aa/B" << "1K0615301AAB";
+        QTest::newRow("Turkish lower case") << QString::fromUtf8("ğüşöçı") << "GUSOCI";
+        QTest::newRow("Turkish upper case") << QString::fromUtf8("ĞÜŞÖÇİ") << "GUSOCI";
+        QTest::newRow("dotted i of other locales") << "iI" << "II";
+        QTest::newRow("quotes kept") << "' OR 1=1 --" << "'OR1=1";
+        QTest::newRow("empty") << "" << "";
+    }
+
+    void searchKey()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, key);
+        QCOMPARE(SearchKey(text), key);
+    }
+
+    void rounding_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<double>("two");
+        QTest::addColumn<double>("three");
+        QTest::newRow("half up on the decimal form") << 2.675 << 2.68 << 2.675;
+        QTest::newRow("half away from zero") << -1.005 << -1.01 << -1.005;
+        QTest::newRow("three decimals") << 15.7485 << 15.75 << 15.749;
+        QTest::newRow("whole") << 100.0 << 100.0 << 100.0;
+    }
+
+    void rounding()
+    {
+        QFETCH(double, value);
+        QFETCH(double, two);
+        QFETCH(double, three);
+        QCOMPARE(Yuvarla2(value), two);
+        QCOMPARE(Yuvarla3(value), three);
+    }
+
+    void lineAmounts_data()
+    {
+        QTest::addColumn<double>("miktar");
+        QTest::addColumn<double>("fiyat");
+        QTest::addColumn<double>("ind1");
+        QTest::addColumn<double>("ind2");
+        QTest::addColumn<double>("kdv");
+        QTest::addColumn<double>("indirim");
+        QTest::addColumn<double>("net");
+        QTest::addColumn<double>("netBirim");
+        QTest::addColumn<double>("vergi");
+        QTest::newRow("chain 10+5") << 3.0 << 100.0 << 10.0 << 5.0 << 20.0 << 43.50 << 256.50 << 85.50 << 51.30;
+        QTest::newRow("12.5 on 33.33") << 3.0 << 33.33 << 12.5 << 0.0 << 18.0 << 12.50 << 87.49 << 29.16 << 15.748;
+        QTest::newRow("negative rate ignored") << 1.0 << 50.0 << -5.0 << 0.0 << 20.0 << 0.0 << 50.0 << 50.0 << 10.0;
+    }
+
+    void lineAmounts()
+    {
+        QFETCH(double, miktar);
+        QFETCH(double, fiyat);
+        QFETCH(double, ind1);
+        QFETCH(double, ind2);
+        QFETCH(double, kdv);
+        const SatirTutarlari line = SatirHesapla(miktar, fiyat, {ind1, ind2, 0, 0}, kdv);
+        QTEST(line.indirimTutar, "indirim");
+        QTEST(line.netTutar, "net");
+        QTEST(line.netBirimFiyat, "netBirim");
+        QTEST(line.vergiTutari, "vergi");
+    }
+
+    void migrationsRunOnce()
+    {
+        const QSqlDatabase db = m_database->Connection();
+        QCOMPARE(SchemaVersion(db), LatestSchemaVersion());
+        Migrate(db);
+        QCOMPARE(Scalar(db, "SELECT COUNT(*) FROM schema_version").toInt(), LatestSchemaVersion());
+        QCOMPARE(Scalar(db, "PRAGMA journal_mode").toString(), QString("wal"));
+        QCOMPARE(Scalar(db, "PRAGMA foreign_keys").toInt(), 1);
+    }
+
+    void searchIsBoundedAndPlain()
+    {
+        const QSqlDatabase db = m_database->Connection();
+        QCOMPARE(stockmethods::StokAraGetir(db, "", 1).RecordCount(), stockmethods::FirstPageSize);
+        QCOMPARE(stockmethods::StokAraGetir(db, "' OR 1=1 --", 1).RecordCount(), 0);
+        QCOMPARE(stockmethods::StokAraGetir(db, "_", 1).RecordCount(), 0);
+        QCOMPARE(Scalar(db, "SELECT COUNT(*) FROM stoklar").toInt(), 300);
+    }
+
+    void eachThreadHasItsOwnConnection()
+    {
+        QString other;
+        QThread *thread = QThread::create([&]() {
+            other = m_database->Connection().connectionName();
+            m_database->CloseThisThread();
+        });
+        thread->start();
+        thread->wait();
+        delete thread;
+        QVERIFY(!other.isEmpty());
+        QVERIFY(other != m_database->Connection().connectionName());
+        QVERIFY(!QSqlDatabase::contains(other));
+    }
+
+    void failedChangeLeavesNothing()
+    {
+        const QSqlDatabase db = m_database->Connection();
+        basketmethods::SatirGirdisi line;
+        line.verenid = 1;
+        line.carino = 1;
+        line.stokno = 1;
+        line.miktar = std::numeric_limits<double>::infinity();
+        QCOMPARE(basketmethods::SepetEkle2(db, line), 0);
+        line.miktar = 1;
+        line.verenid = 999; // no such user
+        QCOMPARE(basketmethods::SepetEkle2(db, line), 0);
+        QCOMPARE(Scalar(db, "SELECT COUNT(*) FROM sepet").toInt(), 0);
+        QVERIFY(!ordermethods::SiparisKaydet(db, {1, 2, 1, "", 999, 1}).kaydedildi);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestAppServerData)
+#include "tst_appserverdata.moc"
