@@ -81,6 +81,7 @@ void BadgeTabBar::PaintTab(QPainter &painter, int index)
                    isTabEnabled(index) ? QIcon::Normal : QIcon::Disabled);
         textArea.setLeft(iconRect.right() + 1);
     }
+    textArea.adjust(TextPadding, 0, -TextPadding, 0);
 
     const TabCaption caption = SplitTabCaption(tabText(index));
     painter.setFont(font());

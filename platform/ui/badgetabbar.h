@@ -30,6 +30,7 @@ public:
     static constexpr QSize TabSize{120, 45};
     static constexpr QSize TabIconSize{32, 32};
     static constexpr int IconMargin = 3;
+    static constexpr int TextPadding = 2; // keeps the title off the icon and the tab's edge
     static QColor BadgeColor() { return QColor(30, 180, 223); }
 
     explicit BadgeTabBar(QWidget *parent = nullptr);
