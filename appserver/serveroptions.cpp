@@ -56,7 +56,7 @@ std::optional<ServerOptions> ParseServerOptions(const QStringList &arguments, QS
     const QCommandLineOption db("db", "SQLite database file (default zelvan.sqlite).", "PATH");
     const QCommandLineOption demo("demo", "Fill an empty database with the demo data set.");
     const QCommandLineOption demoItems("demo-items", "Number of stock items of the demo data (default 5000).", "N");
-    const QCommandLineOption demoUser("demo-user", "Demo user bound to this computer (default: the type 3 dealer).", "NAME");
+    const QCommandLineOption demoUser("demo-user", "Demo user bound to this computer: BAYI3 (type 3 dealer, the default), BAYI4 (type 4 dealer), SATICI1 or SATICI2 (salespersons of types 1 and 2).", "NAME");
     const QCommandLineOption webPort("web-port", "Port of the web-site stand-in (default 8080, 0 off).", "N");
     const QCommandLineOption tlsPort("tls-port", "Port of the payment page over TLS (default 8443, 0 off).", "N");
     const QCommandLineOption tlsCert("tls-cert", "PEM certificate for the TLS port.", "PATH");

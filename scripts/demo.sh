@@ -11,13 +11,19 @@ cmake --build "$build" -j2
 data="${XDG_DATA_HOME:-$HOME/.local/share}/zelvanoto-demo"
 mkdir -p "$data"
 db="$data/demo.sqlite"
-args=(--db "$db" --quiet)
-[ -f "$db" ] || args+=(--demo)
+bash scripts/make-demo-cert.sh "$data"
+# --demo fills a new database (an existing one is kept) and binds this computer to the demo user.
+args=(--db "$db" --quiet --demo --tls-cert "$data/demo-cert.pem" --tls-key "$data/demo-key.pem")
 
-"$build/appserver/zelvan-appserver" "${args[@]}" &
+"$build/appserver/zelvan-appserver" "${args[@]}" >"$data/server.out" &
 server=$!
 trap 'kill "$server" 2>/dev/null; wait "$server" 2>/dev/null || true' EXIT
-sleep 1
-kill -0 "$server" 2>/dev/null || { echo "zelvan-appserver did not start" >&2; exit 1; }
+for _ in $(seq 1 600); do
+  grep -q '^listening' "$data/server.out" 2>/dev/null && break
+  kill -0 "$server" 2>/dev/null || { echo "zelvan-appserver did not start" >&2; exit 1; }
+  sleep 0.1
+done
+grep -q '^listening' "$data/server.out" || { echo "zelvan-appserver did not start listening" >&2; exit 1; }
+grep '^demo' "$data/server.out" || true
 
 "$build/client/zelvan-b2b"
