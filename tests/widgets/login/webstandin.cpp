@@ -11,7 +11,7 @@ WebStandIn::WebStandIn()
             --m_ipFailures;
             return QHttpServerResponse(QHttpServerResponse::StatusCode::InternalServerError);
         }
-        return QHttpServerResponse("text/plain", m_ipBody);
+        return QHttpServerResponse("text/plain", m_ipQueue.isEmpty() ? m_ipBody : m_ipQueue.takeFirst());
     });
     m_server.route("/exe/TorvexSetup.exe", [this](const QHttpServerRequest &request) {
         ++m_setupRequests;

@@ -17,6 +17,8 @@ public:
 
     // The echo page fails with status 500 for the first `failures` requests, then answers body.
     void SetIpAnswer(const QByteArray &body, int failures = 0);
+    // Answers used one per request before the standing answer.
+    void QueueIpAnswers(const QList<QByteArray> &bodies) { m_ipQueue += bodies; }
     int IpRequests() const { return m_ipRequests; }
 
     void SetSetup(const QByteArray &body, int status = 200);
@@ -28,6 +30,7 @@ private:
     quint16 m_port = 0;
     QByteArray m_ipBody = "203.0.113.7";
     int m_ipFailures = 0;
+    QList<QByteArray> m_ipQueue;
     int m_ipRequests = 0;
     QByteArray m_setupBody;
     int m_setupStatus = 404;
