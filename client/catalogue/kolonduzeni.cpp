@@ -1,6 +1,7 @@
 #include "client/catalogue/kolonduzeni.h"
 
 #include "client/catalogue/stokkolonlari.h"
+#include "platform/grid/gridview.h"
 
 namespace {
 
@@ -10,17 +11,19 @@ const QStringList DortFiyatKolonu = {"KDVDAHIL", "NETFIYAT", "KAMPFIYAT", "LISTE
 
 QHash<QString, int> AgirlikGenislikleri(const QList<GridColumn> &kolonlar, int genislik, int pay)
 {
-    int toplam = 0;
-    for (const GridColumn &k : kolonlar)
-        if (k.shown)
-            toplam += k.weight;
+    QList<int> agirliklar;
+    QStringList alanlar;
+    for (const GridColumn &k : kolonlar) {
+        if (k.shown) {
+            agirliklar << k.weight;
+            alanlar << k.field;
+        }
+    }
+    const QList<int> birimli = WeightWidths(agirliklar, genislik, pay);
     QHash<QString, int> genislikler;
-    if (toplam <= 0)
-        return genislikler;
-    const int birim = int(double(genislik - pay) / toplam);
-    for (const GridColumn &k : kolonlar)
-        if (k.shown && k.weight > 0) // a column without weight keeps its width
-            genislikler.insert(k.field, k.weight * birim);
+    for (int i = 0; i < birimli.size(); ++i)
+        if (agirliklar[i] > 0) // a column without weight keeps its width
+            genislikler.insert(alanlar[i], birimli[i]);
     return genislikler;
 }
 

@@ -1,0 +1,207 @@
+#include "client/catalogue/siparispaneli.h"
+
+#include "client/catalogue/cagrihatasi.h"
+#include "client/catalogue/secenekgrubu.h"
+#include "client/catalogue/sepettoplampaneli.h"
+#include "client/catalogue/siparisdenetimi.h"
+#include "client/catalogue/tonaysip.h"
+#include "client/server/tservermethods1client.h"
+#include "client/util/baglantiac.h"
+#include "client/util/tablokontrolleri.h"
+#include "platform/ui/mesajgoster.h"
+#include "platform/wire/errors.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+void SecenekleriDoldur(SecenekGrubu &grup, const MemTable &tablo)
+{
+    grup.Temizle();
+    for (int satir = 0; satir < tablo.RecordCount(); ++satir)
+        grup.Ekle(tablo.Value(satir, 1).toString(), tablo.Value(satir, 0).toInt());
+}
+
+} // namespace
+
+SiparisPaneli::SiparisPaneli(wire::Connection &bagc, TSonucBilgisi &sbilgi, MemTable &sepet,
+                             std::function<void()> sepetAl, QWidget *parent)
+    : QWidget(parent)
+    , teslimbox(new SecenekGrubu(QStringLiteral("Teslim Durumu"), this))
+    , boxkargo(new SecenekGrubu(QStringLiteral("Kargo Türleri"), this))
+    , kargocombo(new QComboBox(this))
+    , uyarikargo(new QLabel(this))
+    , aciklamagir(new QPlainTextEdit(this))
+    , Toplamlar(new SepetToplamPaneli(this))
+    , Button1(new QPushButton(QStringLiteral("Gönder"), this))
+    , Button2(new QPushButton(QStringLiteral("Excel Kaydet"), this))
+    , m_bagc(bagc)
+    , m_sbilgi(sbilgi)
+    , m_sepet(sepet)
+    , m_sepetAl(std::move(sepetAl))
+{
+    setFixedHeight(131);
+    teslimbox->setObjectName(QStringLiteral("teslimbox"));
+    boxkargo->setObjectName(QStringLiteral("boxkargo"));
+    kargocombo->setObjectName(QStringLiteral("kargocombo"));
+    uyarikargo->setObjectName(QStringLiteral("uyarikargo"));
+    aciklamagir->setObjectName(QStringLiteral("aciklamagir"));
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Button2->setObjectName(QStringLiteral("Button2"));
+
+    uyarikargo->setFixedSize(210, 59);
+    uyarikargo->setWordWrap(true);
+    uyarikargo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QFont notYazisi(QStringLiteral("Tahoma"));
+    notYazisi.setPixelSize(11);
+    notYazisi.setBold(true);
+    aciklamagir->setFont(notYazisi);
+    aciklamagir->setStyleSheet(QStringLiteral("QPlainTextEdit { background: #fffde7; }"));
+
+    auto *kargoGrubu = new QGroupBox(QStringLiteral("Kargo"), this);
+    auto *kargoDuzen = new QVBoxLayout(kargoGrubu);
+    kargoDuzen->setContentsMargins(4, 2, 4, 2);
+    kargoDuzen->addWidget(kargocombo);
+    kargoDuzen->addWidget(uyarikargo);
+
+    auto *mesajGrubu = new QGroupBox(QStringLiteral("Mesaj"), this);
+    auto *mesajDuzen = new QHBoxLayout(mesajGrubu);
+    mesajDuzen->setContentsMargins(4, 2, 4, 2);
+    mesajDuzen->addWidget(aciklamagir, 1);
+    mesajDuzen->addWidget(Toplamlar);
+    Toplamlar->setMinimumWidth(230);
+
+    auto *dugmeler = new QVBoxLayout;
+    for (QPushButton *dugme : {Button1, Button2}) {
+        dugme->setMinimumSize(130, 50);
+        dugmeler->addWidget(dugme);
+    }
+
+    auto *duzen = new QHBoxLayout(this);
+    duzen->setContentsMargins(2, 2, 2, 2);
+    duzen->addWidget(teslimbox);
+    duzen->addWidget(boxkargo);
+    duzen->addWidget(kargoGrubu);
+    duzen->addWidget(mesajGrubu, 1);
+    duzen->addLayout(dugmeler);
+
+    connect(boxkargo, &SecenekGrubu::Tiklandi, this, &SiparisPaneli::boxkargoClick);
+    connect(kargocombo, &QComboBox::currentIndexChanged, this, &SiparisPaneli::kargocomboChange);
+    connect(Button1, &QPushButton::clicked, this, &SiparisPaneli::Button1Click);
+}
+
+void SiparisPaneli::TeslimKargoAl()
+{
+    wire::Connection klon = m_bagc.Clone();
+    if (!BaglantiAc(klon, true))
+        return;
+    try {
+        TServerMethods1Client proxy(klon);
+        const MemTable teslimler = proxy.TeslimVer();
+        SecenekleriDoldur(*teslimbox, teslimler);
+        // The second option is the usual one; with a single option that one is taken.
+        teslimbox->SetSeciliIndeks(teslimbox->Adet() > 1 ? 1 : teslimbox->Adet() - 1);
+        const MemTable kargoTurleri = proxy.KargoVer();
+        SecenekleriDoldur(*boxkargo, kargoTurleri);
+    } catch (const wire::Error &hata) {
+        CagriHatasiGoster(hata);
+    }
+    klon.Close();
+}
+
+void SiparisPaneli::boxkargoClick()
+{
+    uyarikargo->clear();
+    if (boxkargo->SeciliIndeks() >= 0)
+        KargolarAl(boxkargo->SeciliId());
+}
+
+void SiparisPaneli::KargolarAl(int kargoTuru)
+{
+    if (!BaglantiAc(m_bagc, true))
+        return;
+    try {
+        TServerMethods1Client proxy(m_bagc);
+        m_kargo.Assign(proxy.KargolarVer(kargoTuru));
+    } catch (const wire::Error &hata) {
+        m_bagc.Close();
+        CagriHatasiGoster(hata);
+        return;
+    }
+    m_bagc.Close();
+    const QSignalBlocker sessiz(kargocombo);
+    kargocombo->clear();
+    kargocombo->addItem(QStringLiteral(" "));
+    const int ad = m_kargo.FieldIndex("ADI");
+    for (int satir = 0; ad >= 0 && satir < m_kargo.RecordCount(); ++satir)
+        kargocombo->addItem(m_kargo.Value(satir, ad).toString());
+    kargocombo->setCurrentIndex(-1);
+}
+
+int SiparisPaneli::seciliKargoSatiri() const
+{
+    const int ad = m_kargo.FieldIndex("ADI");
+    const QString metin = kargocombo->currentText();
+    for (int satir = 0; ad >= 0 && satir < m_kargo.RecordCount(); ++satir)
+        if (m_kargo.Value(satir, ad).toString() == metin)
+            return satir;
+    return -1;
+}
+
+void SiparisPaneli::kargocomboChange()
+{
+    const int satir = seciliKargoSatiri();
+    uyarikargo->setText(satir < 0 ? QString() : m_kargo.Value(satir, "UYARI").toString());
+}
+
+void SiparisPaneli::Button1Click()
+{
+    const SiparisEngeli engel = SiparisDenetle(
+        {SeciliVarMi(m_sepet), teslimbox->SeciliIndeks(), boxkargo->SeciliIndeks(), kargocombo->currentIndex()});
+    if (engel != SiparisEngeli::Yok) {
+        MesajGoster(SiparisEngeliMesaji(engel), MesajTuru::Uyari, mbOK, 0, mbOK);
+        if (engel == SiparisEngeli::KargoYok)
+            kargocombo->setFocus();
+        return;
+    }
+    const int kargoSatiri = seciliKargoSatiri();
+    const int kargoSirano = kargoSatiri < 0 ? 0 : m_kargo.Value(kargoSatiri, "SIRANO").toInt();
+
+    TONAYSIP onay(window());
+    onay.SetOzet(SiparisOzeti({m_sbilgi.FADI, m_sbilgi.FCariAdi, teslimbox->SeciliMetin(), boxkargo->SeciliMetin(),
+                               Toplamlar->GenelToplamMetni(), kargocombo->currentText(),
+                               aciklamagir->toPlainText()}));
+    if (onay.exec() != QDialog::Accepted)
+        return;
+    if (SiparisGonder(kargoSirano, boxkargo->SeciliId(), teslimbox->SeciliId())) {
+        MesajGoster(QStringLiteral("Siparişiniz Gönderildi !"), MesajTuru::Bilgi, mbOK, 0, mbOK);
+        m_sepetAl();
+        aciklamagir->clear();
+    } else {
+        MesajGoster(QStringLiteral("Sipariş Göndermede Hata"), MesajTuru::Hata, mbOK, 0, mbOK);
+    }
+}
+
+bool SiparisPaneli::SiparisGonder(int kargoSirano, int kargoTuru, int teslim)
+{
+    TSonucBilgisi kopya;
+    kopya.Kopyala(m_sbilgi);
+    if (!BaglantiAc(m_bagc, true))
+        return false;
+    bool kaydedildi = false;
+    try {
+        TServerMethods1Client proxy(m_bagc);
+        kaydedildi = proxy.SiparisKaydet(kopya, m_sbilgi.FCARINO, teslim, kargoTuru, aciklamagir->toPlainText(),
+                                         m_sbilgi.FSirano, kargoSirano);
+    } catch (const wire::Error &hata) {
+        CagriHatasiGoster(hata);
+    }
+    m_bagc.Close();
+    return kaydedildi;
+}
