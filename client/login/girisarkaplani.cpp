@@ -132,7 +132,13 @@ QPixmap GirisArkaPlani(const QSize &size, const QRectF &kart, qreal devicePixelR
     MarkaYaz(p, alan.width(), 130);
 
     p.setPen(QPen(QColor(255, 255, 255, 90), 1));
-    p.setBrush(QColor(255, 255, 255, 236));
+    p.setBrush(QColor(244, 246, 249));
     p.drawRoundedRect(kart, 10, 10);
+
+    // A dark plate under the firm's address keeps the small text readable over the road.
+    const QRectF levha(kart.left(), alan.height() - 124, kart.width(), 114);
+    p.setPen(QPen(QColor(255, 255, 255, 28), 1));
+    p.setBrush(QColor(8, 20, 34, 236));
+    p.drawRoundedRect(levha, 8, 8);
     return resim;
 }

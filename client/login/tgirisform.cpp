@@ -140,7 +140,7 @@ void Tgirisform::KontrolleriKur()
     benihatirla->setObjectName(QStringLiteral("benihatirla"));
     benihatirla->setGeometry(44, 324, 200, 22);
     benihatirla->setChecked(true);
-    benihatirla->setStyleSheet(QStringLiteral("QCheckBox { color: rgb(251, 176, 63); background: transparent; }"));
+    benihatirla->setStyleSheet(QStringLiteral("QCheckBox { color: rgb(251, 176, 63); spacing: 6px; }"));
 
     Button1 = new QPushButton(QStringLiteral("Giriş"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
@@ -170,7 +170,7 @@ void Tgirisform::KontrolleriKur()
 
     RxLabel1 = new QLabel(FirmaBilgisi, this);
     RxLabel1->setObjectName(QStringLiteral("RxLabel1"));
-    RxLabel1->setGeometry(0, 420, 368, 118);
+    RxLabel1->setGeometry(24, 426, 320, 114);
     RxLabel1->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     RxLabel1->setFont(FormYazisi(12, false));
     RxLabel1->setStyleSheet(QStringLiteral("color: rgb(226, 233, 240); background: transparent;"));
