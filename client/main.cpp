@@ -8,6 +8,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     GorunumUygula(app);
     TForm1 form;
+    form.Baslat();
     form.showMaximized();
     return app.exec();
 }

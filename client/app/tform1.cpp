@@ -1,5 +1,10 @@
 #include "client/app/tform1.h"
 
+#include "client/app/durumyenileme.h"
+#include "client/app/tgeribildirim.h"
+#include "client/login/tgirisform.h"
+#include "platform/ui/async.h"
+
 #include "client/endpoints.h"
 #include "client/util/kimlik.h"
 #include "platform/grid/gridview.h"
@@ -12,6 +17,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 
@@ -33,7 +39,7 @@ void KolonuAyarla(GridView *grid, const QString &field, bool gorunsun)
 } // namespace
 
 TForm1::TForm1(QWidget *parent)
-    : QMainWindow(parent)
+    : QMainWindow(parent), m_durum(new DurumYenileme(*this))
 {
     setObjectName(QStringLiteral("TForm1"));
     QFont font(QStringLiteral("DejaVu Sans"));
@@ -55,7 +61,11 @@ TForm1::TForm1(QWidget *parent)
     FormCreate();
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1()
+{
+    // The channel's thread may call into the window: stop it before anything else goes.
+    m_geriBildirim.reset();
+}
 
 void TForm1::FormCreate()
 {
@@ -90,6 +100,75 @@ void TForm1::SunucuAdresiniKur()
     bagc.SetParam(QStringLiteral("Port"), QString::fromLatin1(endpoints::SunucuPort));
     ui.menuler.W1->setText(host);
 }
+
+void TForm1::Baslat()
+{
+    if (!GirisYap())
+        return;
+    m_durum->Yenile([this] { IlkYenilemeBitti(); });
+    GeriBildirimKaydet();
+}
+
+bool TForm1::GirisYap()
+{
+    int sonuc = QDialog::Rejected;
+    {
+        Tgirisform giris(this);
+        giris.SetBagim(bagc);
+        giris.SetBilgim(sbilgi);
+        sonuc = giris.exec();
+    }
+    if (sonuc != QDialog::Accepted || sbilgi.FDisip.trimmed().isEmpty()) {
+        ProgramiBitir(0);
+        return false;
+    }
+    MusteriTipineGoreAyarla(sbilgi.FMusteriTipi);
+    return true;
+}
+
+void TForm1::IlkYenilemeBitti()
+{
+    if (isMinimized()) {
+        showMaximized();
+        raise();
+        activateWindow();
+    }
+    AcilisReklamAdimi();
+}
+
+void TForm1::GeriBildirimKaydet()
+{
+    // The channel reaches the same endpoint as the shared connection.
+    m_geriBildirim = std::make_unique<TGeriBildirim>(
+        bagc.Param(QStringLiteral("HostName")), bagc.Param(QStringLiteral("Port")).toUShort(),
+        [this](const QString &text) { GeriBildirimAlQue(text); });
+    m_geriBildirim->Kaydet();
+}
+
+void TForm1::GeriBildirimAlQue(const QString &)
+{
+    const QPointer<TForm1> pencere(this);
+    PostToUiThread([pencere] {
+        if (!pencere)
+            return; // the window is gone: the notification is ignored
+        pencere->m_durum->Yenile([pencere] {
+            if (pencere)
+                pencere->AcilisReklamAdimi();
+        });
+    });
+}
+
+void TForm1::AcilisReklamAdimi()
+{
+    // The opening-advertisement window comes with the promotions work; until then the step
+    // only keeps its place after every refresh.
+    if (_acilisgoruldu || _acilisadet == 0)
+        return;
+}
+
+void TForm1::AnaBilgiAl() { m_durum->AnaBilgiAl(); }
+
+void TForm1::BalonYaz() { m_durum->BalonYaz(); }
 
 void TForm1::MusteriTipineGoreAyarla(int tip)
 {

@@ -6,6 +6,11 @@
 
 #include <QMainWindow>
 
+#include <memory>
+
+class DurumYenileme;
+class TGeriBildirim;
+
 // The main window: the frame every part of the program lives in. Building it never logs in,
 // so it can be made in tests as it is.
 class TForm1 : public QMainWindow
@@ -30,6 +35,19 @@ public:
     // window as designed.
     void MusteriTipineGoreAyarla(int tip);
 
+    // The rest of start-up, after construction: login, the first status refresh in the
+    // background and the notification channel. A failed login ends the program.
+    void Baslat();
+
+    DurumYenileme &Durum() { return *m_durum; }
+    void AnaBilgiAl();
+    void BalonYaz();
+    // Registers for server notifications on the shared connection's host and port.
+    void GeriBildirimKaydet();
+    // Queues one status refresh for a server notification; callable from any thread while
+    // the window lives.
+    void GeriBildirimAlQue(const QString &text);
+
 protected:
     void closeEvent(QCloseEvent *event) override;
 
@@ -40,10 +58,15 @@ private:
     void SunucuAdresiniKur();
     bool FormCloseQuery();
     void G1Click();
+    bool GirisYap();
+    void IlkYenilemeBitti();
+    void AcilisReklamAdimi();
 
     TForm1Ui ui;
     wire::Connection bagc;
     TSonucBilgisi sbilgi;
     int _acilisadet = 0;
     bool _acilisgoruldu = false;
+    DurumYenileme *m_durum;
+    std::unique_ptr<TGeriBildirim> m_geriBildirim;
 };
