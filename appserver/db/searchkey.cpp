@@ -20,3 +20,14 @@ QString SearchKey(QStringView text)
     }
     return key;
 }
+
+QStringList NameWordKeys(QStringView name)
+{
+    QStringList keys;
+    for (QStringView word : name.split(u' ', Qt::SkipEmptyParts)) {
+        const QString key = SearchKey(word);
+        if (key.size() >= 2 && !keys.contains(key))
+            keys.append(key);
+    }
+    return keys;
+}

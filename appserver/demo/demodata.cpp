@@ -173,9 +173,13 @@ void FillItems(const QSqlDatabase &db, DemoRandom &random, int itemCount)
             item.addBindValue(value);
         if (!item.exec())
             throw DbError("demo item insert failed: " + item.lastError().text().toStdString());
-        const QString keys[] = {code, oem[0], oem[1], oem[2], oem[3], maker, barcode, finish, name};
-        for (int kind = 1; kind <= 9; ++kind) {
-            const QString normalised = SearchKey(keys[kind - 1]);
+        const QString texts[] = {code, oem[0], oem[1], oem[2], oem[3], maker, barcode, finish, name};
+        QList<QPair<int, QString>> keys;
+        for (int kind = 1; kind <= 9; ++kind)
+            keys.append({kind, SearchKey(texts[kind - 1])});
+        for (const QString &word : NameWordKeys(name))
+            keys.append({10, word});
+        for (const auto &[kind, normalised] : keys) {
             if (normalised.isEmpty())
                 continue;
             key.addBindValue(stokno);

@@ -38,17 +38,6 @@ QString PrefixEnd(const QString &prefix)
     return end;
 }
 
-QString LikePattern(const QString &key)
-{
-    QString escaped;
-    for (QChar c : key) {
-        if (c == u'%' || c == u'_' || c == u'!')
-            escaped += u'!';
-        escaped += c;
-    }
-    return u'%' + escaped + u'%';
-}
-
 QList<int> MatchingItems(const QSqlDatabase &db, const QString &kod)
 {
     const QString key = SearchKey(kod);
@@ -67,17 +56,12 @@ QList<int> MatchingItems(const QSqlDatabase &db, const QString &kod)
         collect(Run(db, "SELECT stokno FROM stoklar ORDER BY stokno LIMIT ?", {FirstPageSize}));
         return items;
     }
-    // Index range on the normalised keys; a bounded number of key rows is read.
+    // One index range over every kind of key (codes, OEM numbers, name, name words); the
+    // closest keys come first and a bounded number of key rows is read.
     collect(Run(db,
                 "SELECT stokno FROM stokanahtarlari WHERE anahtar >= ? AND anahtar < ? "
                 "ORDER BY anahtar, stokno LIMIT ?",
                 {key, PrefixEnd(key), SearchLimit * 4}));
-    if (items.size() < SearchLimit && key.size() >= 3) {
-        collect(Run(db,
-                    "SELECT stokno FROM stokanahtarlari WHERE tur = 9 AND anahtar LIKE ? ESCAPE '!' "
-                    "ORDER BY stokno LIMIT ?",
-                    {LikePattern(key), SearchLimit * 2}));
-    }
     return items;
 }
 
