@@ -217,6 +217,31 @@ private slots:
         BystanderStillServed();
     }
 
+    void pipelinedCallsAreAnsweredInOrder()
+    {
+        QTcpSocket *socket = Raw(true);
+        QByteArray bytes;
+        for (int id = 1; id <= 20; ++id)
+            bytes += RawFrame(QStringLiteral(R"({"id":%1,"method":"TServerMethods1.EchoString","params":["m%1"]})")
+                                  .arg(id)
+                                  .toUtf8());
+        socket->write(bytes);
+        for (int id = 1; id <= 20; ++id) {
+            const QJsonObject reply = wire::ReadFrame(*socket, 5000);
+            QCOMPARE(reply.value("id").toInt(), id);
+            QCOMPARE(reply.value("result").toString(), QStringLiteral("m%1").arg(id));
+        }
+    }
+
+    void silentChannelIsDropped()
+    {
+        QTcpSocket *socket = Raw(false);
+        socket->write(RawFrame(R"({"hello":"datasnap/","protocol":1,"channel":"TamsurOto","carino":1})"));
+        QCOMPARE(wire::ReadFrame(*socket, 5000).value("hello").toString(), QString("ok"));
+        QCOMPARE(wire::ReadFrame(*socket, 5000).value("ping").toInt(), 1); // left unanswered
+        QVERIFY(socket->waitForDisconnected(5000));
+    }
+
     void notificationsReachTheRightChannels()
     {
         QMutex mutex;
