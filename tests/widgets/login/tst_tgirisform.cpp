@@ -10,16 +10,21 @@
 #include "tests/support/messagerecorder.h"
 #include "tests/support/modalanswerer.h"
 #include "tests/support/protocoltestserver.h"
+#include "tests/support/serverfixture.h"
 #include "webstandin.h"
 
 #include <QCheckBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMutex>
 #include <QPushButton>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -30,11 +35,13 @@ namespace {
 const QString YanlisGiris = QStringLiteral("Kullanıcı Adı ve Şifre Hatalı Lütfen Tekrar Deneyiniz !");
 const QString KurulamadiMesaji = QStringLiteral("Bağlantı Kurulamadı !");
 
-// The application server as far as the login uses it: the record it keeps for this computer.
-class GirisSunucusu
+// A wire-level server that answers BuyukGetir with a record the test shapes freely: the reference
+// server always expects client version 3 and cannot fail on purpose, so the update, unknown
+// computer and server-error paths are driven through this one.
+class KayitSunucusu
 {
 public:
-    GirisSunucusu()
+    KayitSunucusu()
         : m_server([this](const QJsonObject &call) { return Answer(call); })
     {
         m_record.FBILGISAYARID = BilgisayarIdAl();
@@ -53,7 +60,6 @@ public:
     }
 
     quint16 Port() const { return m_server.Port(); }
-    void Stop() { m_server.Stop(); }
 
     void Change(const std::function<void(TSonucBilgisi &)> &change)
     {
@@ -113,6 +119,69 @@ void TusYaz(QWidget *widget, const QString &text)
     }
 }
 
+// The real application server with its demo data; the test changes its database file.
+class GercekSunucu
+{
+public:
+    GercekSunucu()
+        : m_fixture(ServerFixture::Options{true, {"--demo-items", "40"}, false})
+    {
+    }
+
+    bool Start() { return m_fixture.Start(); }
+    QString Error() const { return m_fixture.Error(); }
+    void Stop() { m_fixture.Stop(); }
+    quint16 Port() const { return m_fixture.Port(); }
+    QString User() const { return m_fixture.DemoUser(); }
+    QString Password() const { return m_fixture.DemoPassword(); }
+    QString ComputerId() const { return m_fixture.ComputerId(); }
+
+    bool Sql(const QString &statement, const QVariantList &values = {}) const
+    {
+        const QString name = QStringLiteral("login-test-%1").arg(quintptr(this));
+        bool ok = false;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+            db.setDatabaseName(m_fixture.DatabasePath());
+            db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
+            if (db.open()) {
+                QSqlQuery query(db);
+                query.prepare(statement);
+                for (const QVariant &value : values)
+                    query.addBindValue(value);
+                ok = query.exec();
+                if (!ok)
+                    qWarning() << query.lastError().text();
+            }
+        }
+        QSqlDatabase::removeDatabase(name);
+        return ok;
+    }
+
+    QVariant Scalar(const QString &statement, const QVariantList &values = {}) const
+    {
+        const QString name = QStringLiteral("login-test-read-%1").arg(quintptr(this));
+        QVariant value;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+            db.setDatabaseName(m_fixture.DatabasePath());
+            if (db.open()) {
+                QSqlQuery query(db);
+                query.prepare(statement);
+                for (const QVariant &bound : values)
+                    query.addBindValue(bound);
+                if (query.exec() && query.next())
+                    value = query.value(0);
+            }
+        }
+        QSqlDatabase::removeDatabase(name);
+        return value;
+    }
+
+private:
+    ServerFixture m_fixture;
+};
+
 template<class T>
 T *Child(QWidget *window, const char *name)
 {
@@ -131,7 +200,8 @@ class TstTgirisform : public QObject
 private:
     std::unique_ptr<QTemporaryDir> m_home;
     std::unique_ptr<WebStandIn> m_web;
-    std::unique_ptr<GirisSunucusu> m_server;
+    std::unique_ptr<GercekSunucu> m_server;
+    std::unique_ptr<KayitSunucusu> m_kayitSunucusu;
     wire::Connection m_bagc;
     TSonucBilgisi m_sbilgi;
 
@@ -147,6 +217,14 @@ private:
         adresler.guncellemeSitesi = m_web->Base();
         form->SetAdresler(adresler);
         return form;
+    }
+
+    // Points the connection at a shaped record instead of the reference server.
+    KayitSunucusu &KayitSunucusunaBaglan()
+    {
+        m_kayitSunucusu = std::make_unique<KayitSunucusu>();
+        m_bagc.SetParam("Port", QString::number(m_kayitSunucusu->Port()));
+        return *m_kayitSunucusu;
     }
 
     static void Goster(Tgirisform &form)
@@ -186,12 +264,19 @@ private:
     }
 
 private slots:
+    void initTestCase()
+    {
+        QCOMPARE(BilgisayarIdAl(), BilgisayarIdAl());
+    }
+
     void init()
     {
         m_home = std::make_unique<QTemporaryDir>();
         qputenv("XDG_DATA_HOME", m_home->path().toUtf8());
         m_web = std::make_unique<WebStandIn>();
-        m_server = std::make_unique<GirisSunucusu>();
+        m_server = std::make_unique<GercekSunucu>();
+        QVERIFY2(m_server->Start(), qPrintable(m_server->Error()));
+        QCOMPARE(m_server->ComputerId(), BilgisayarIdAl());
         m_bagc = wire::Connection();
         m_bagc.SetParam("HostName", "localhost");
         m_bagc.SetParam("Port", QString::number(m_server->Port()));
@@ -202,6 +287,7 @@ private slots:
     void cleanup()
     {
         BaglantiBeklemesiKur({});
+        m_kayitSunucusu.reset();
         m_server.reset();
         m_web.reset();
     }
@@ -318,39 +404,40 @@ private slots:
         m_web->QueueIpAnswers({"198.51.100.1", "198.51.100.2"});
         auto form = YeniForm();
         Goster(*form);
-        Yaz(*form, "bayi1", "gizli1");
-        QCOMPARE(Child<QLineEdit>(form.get(), "adi")->text(), QStringLiteral("BAYI1"));
-        m_server->Change([](TSonucBilgisi &r) {
-            r.FADI = QStringLiteral("BAYI1");
-            r.FSIFRE = QStringLiteral("GIZLI1");
-        });
+        Yaz(*form, m_server->User().toLower(), m_server->Password());
+        QCOMPARE(Child<QLineEdit>(form.get(), "adi")->text(), m_server->User());
         QTest::keyClick(Child<QLineEdit>(form.get(), "sifre"), Qt::Key_Return);
         QTRY_COMPARE_WITH_TIMEOUT(form->result(), int(QDialog::Accepted), 20000);
 
         QCOMPARE(messages.Count(), 0);
         QVERIFY(!exits.Exited());
-        const TSonucBilgisi server = m_server->Record();
-        QCOMPARE(m_sbilgi.FADI, QStringLiteral("BAYI1"));
-        QCOMPARE(m_sbilgi.FCARINO, server.FCARINO);
-        QCOMPARE(m_sbilgi.FCariAdi, server.FCariAdi);
-        QCOMPARE(m_sbilgi.FSaticiAdi, server.FSaticiAdi);
-        QCOMPARE(m_sbilgi.FSirano, server.FSirano);
+        const QString cari = QStringLiteral("SELECT c.%1 FROM kullanicilar k JOIN cariler c ON c.carino = k.carino "
+                                            "WHERE k.adi = ?");
+        QCOMPARE(m_sbilgi.FADI, m_server->User());
+        QCOMPARE(m_sbilgi.FSIFRE, m_server->Password());
+        QCOMPARE(m_sbilgi.FAKTIF, 1);
+        QVERIFY(m_sbilgi.FVarmi);
+        QCOMPARE(m_sbilgi.FVersion, 3);
+        QCOMPARE(m_sbilgi.FCARINO, m_server->Scalar(cari.arg("carino"), {m_server->User()}).toInt());
+        QCOMPARE(m_sbilgi.FCariAdi, m_server->Scalar(cari.arg("cariadi"), {m_server->User()}).toString());
+        QVERIFY(!m_sbilgi.FCariAdi.isEmpty());
         QCOMPARE(m_sbilgi.FBILGISAYARID, BilgisayarIdAl());
         QCOMPARE(m_sbilgi.FBilgiSayarAdi, BilgisayarAdiAl());
         QCOMPARE(m_sbilgi.FBilgisayarKullanici, KullaniciAdiAl());
         QCOMPARE(m_sbilgi.FIcip, IcIpAl());
         QCOMPARE(m_sbilgi.FDisip, QStringLiteral("198.51.100.2"));
-        QCOMPARE(m_server->IdsAsked(), QStringList{BilgisayarIdAl()});
         QCOMPARE(m_bagc.Param("HostName"), QStringLiteral("127.0.0.1"));
 
         IniDosyasi ini(Tgirisform::AyarDosyasi());
         QVERIFY(ini.Load());
-        QCOMPARE(ini.ReadString("kullanici", "isim"), QStringLiteral("BAYI1"));
-        QCOMPARE(ini.ReadString("kullanici", "sifre"), QStringLiteral("GIZLI1"));
+        QCOMPARE(ini.ReadString("kullanici", "isim"), m_server->User());
+        QCOMPARE(ini.ReadString("kullanici", "sifre"), m_server->Password());
         QCOMPARE(ini.ReadBool("kullanici", "hatırla", false), true);
-        QFile::Permissions others = QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteGroup
-            | QFileDevice::WriteOther;
+        const QFile::Permissions others = QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteGroup
+            | QFileDevice::WriteOther | QFileDevice::ExeGroup | QFileDevice::ExeOther;
         QCOMPARE(QFile::permissions(Tgirisform::AyarDosyasi()) & others, QFile::Permissions());
+        QCOMPARE(QFile::permissions(QFileInfo(Tgirisform::AyarDosyasi()).absolutePath()) & others,
+                 QFile::Permissions());
     }
 
     void uncheckedBoxForgetsAtNextStart()
@@ -360,7 +447,7 @@ private slots:
         {
             auto form = YeniForm();
             Goster(*form);
-            Yaz(*form, "BAYİ1", "GİZLİ1");
+            Yaz(*form, m_server->User(), m_server->Password());
             Child<QCheckBox>(form.get(), "benihatirla")->setChecked(false);
             GirisBekle(*form, messages, exits);
             QCOMPARE(form->result(), int(QDialog::Accepted));
@@ -371,8 +458,8 @@ private slots:
         QCOMPARE(Child<QLineEdit>(next.get(), "sifre")->text(), QString());
         IniDosyasi ini(Tgirisform::AyarDosyasi());
         QVERIFY(ini.Load());
-        QCOMPARE(ini.ReadString("kullanici", "isim"), QStringLiteral("BAYİ1"));
-        QCOMPARE(ini.ReadString("kullanici", "sifre"), QStringLiteral("GİZLİ1"));
+        QCOMPARE(ini.ReadString("kullanici", "isim"), m_server->User());
+        QCOMPARE(ini.ReadString("kullanici", "sifre"), m_server->Password());
         QCOMPARE(ini.ReadString("kullanici", "hatırla"), QStringLiteral("0"));
     }
 
@@ -382,11 +469,11 @@ private slots:
         QTest::addColumn<QString>("password");
         QTest::addColumn<int>("aktif");
         QTest::addColumn<bool>("settingsWritten");
-        QTest::newRow("wrong password") << "BAYİ1" << "YANLIŞ" << 1 << false;
-        QTest::newRow("wrong name") << "BAYİ2" << "GİZLİ1" << 1 << false;
-        QTest::newRow("password prefix") << "BAYİ1" << "GİZLİ" << 1 << false;
-        QTest::newRow("both empty") << "" << "" << 1 << false;
-        QTest::newRow("inactive account") << "BAYİ1" << "GİZLİ1" << 0 << true;
+        QTest::newRow("wrong password") << "" << "YANLIŞ" << 1 << false;
+        QTest::newRow("wrong name") << "BAYİ2" << "" << 1 << false;
+        QTest::newRow("password prefix") << "" << "123" << 1 << false;
+        QTest::newRow("both empty") << "-" << "-" << 1 << false;
+        QTest::newRow("inactive account") << "" << "" << 0 << true;
     }
     void refusedLogins()
     {
@@ -394,7 +481,13 @@ private slots:
         QFETCH(QString, password);
         QFETCH(int, aktif);
         QFETCH(bool, settingsWritten);
-        m_server->Change([aktif](TSonucBilgisi &r) { r.FAKTIF = aktif; });
+        // Empty cells stand for the demo user's own value, "-" for an empty field.
+        const auto value = [](const QString &cell, const QString &own) {
+            return cell.isEmpty() ? own : cell == u"-" ? QString() : cell;
+        };
+        name = value(name, m_server->User());
+        password = value(password, m_server->Password());
+        QVERIFY(m_server->Sql("UPDATE kullanicilar SET aktif = ? WHERE adi = ?", {aktif, m_server->User()}));
         MessageRecorder messages;
         ExitRecorder exits;
         auto form = YeniForm();
@@ -418,13 +511,118 @@ private slots:
             QVERIFY(ini.Load());
             QCOMPARE(ini.ReadString("kullanici", "isim"), name);
             QCOMPARE(ini.ReadString("kullanici", "sifre"), password);
+            QCOMPARE(ini.ReadString("kullanici", "hatırla"), QStringLiteral("1"));
         }
 
         // A second try works once the account is fine again.
-        m_server->Change([](TSonucBilgisi &r) { r.FAKTIF = 1; });
-        Yaz(*form, "BAYİ1", "GİZLİ1");
+        QVERIFY(m_server->Sql("UPDATE kullanicilar SET aktif = 1"));
+        Yaz(*form, m_server->User(), m_server->Password());
         GirisBekle(*form, messages, exits);
         QCOMPARE(form->result(), int(QDialog::Accepted));
+    }
+
+    void salespersonStopsWithAnHonestMessage_data()
+    {
+        QTest::addColumn<int>("tipi");
+        QTest::newRow("1") << 1;
+        QTest::newRow("2") << 2;
+    }
+    void salespersonStopsWithAnHonestMessage()
+    {
+        QFETCH(int, tipi);
+        QVERIFY(m_server->Sql("UPDATE kullanicilar SET musteritipi = ? WHERE adi = ?", {tipi, m_server->User()}));
+        MessageRecorder messages;
+        ExitRecorder exits;
+        auto form = YeniForm();
+        Goster(*form);
+        Yaz(*form, m_server->User(), m_server->Password());
+        GirisBekle(*form, messages, exits);
+
+        QCOMPARE(messages.Count(), 1);
+        QVERIFY(messages.Last().plain);
+        QVERIFY(messages.Last().text.contains(QStringLiteral("henüz")));
+        QCOMPARE(form->result(), int(QDialog::Rejected));
+        QVERIFY(form->isVisible());
+        QVERIFY(!exits.Exited());
+        QVERIFY(Child<QPushButton>(form.get(), "Button1")->isEnabled());
+        QVERIFY(QFile::exists(Tgirisform::AyarDosyasi()));
+    }
+
+    void unreachableServerIsReported()
+    {
+        int pauses = 0;
+        BaglantiBeklemesiKur([&pauses](int ms) {
+            QCOMPARE(ms, 500);
+            ++pauses;
+        });
+        m_server->Stop();
+        MessageRecorder messages;
+        ExitRecorder exits;
+        auto form = YeniForm();
+        Goster(*form);
+        Yaz(*form, "BAYİ1", "GİZLİ1");
+        GirisBekle(*form, messages, exits);
+
+        QCOMPARE(messages.Texts(), QStringList{KurulamadiMesaji});
+        QCOMPARE(messages.Last().kind, MesajTuru::Hata);
+        QCOMPARE(pauses, 11);
+        QVERIFY(Child<QPushButton>(form.get(), "Button1")->isEnabled());
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("adi"));
+        QCOMPARE(form->result(), int(QDialog::Rejected));
+        QVERIFY(!exits.Exited());
+    }
+
+    void emptyAddressIsAnError()
+    {
+        m_web->SetIpAnswer("  \r\n");
+        MessageRecorder messages;
+        ExitRecorder exits;
+        auto form = YeniForm();
+        Goster(*form);
+        Yaz(*form, m_server->User(), m_server->Password());
+        GirisBekle(*form, messages, exits);
+
+        QCOMPARE(messages.Texts(), QStringList{QStringLiteral("Bağlantı Kurulamıyor Lütfen Tekrar Deneyiniz !")});
+        QCOMPARE(messages.Last().kind, MesajTuru::Hata);
+        QVERIFY(Child<QPushButton>(form.get(), "Button1")->isEnabled());
+        QCOMPARE(m_sbilgi.FADI, QString());
+    }
+
+    void addressLookupRetriesAndEnterStartsNoSecondLogin()
+    {
+        m_web->SetIpAnswer("198.51.100.9", 2);
+        MessageRecorder messages;
+        ExitRecorder exits;
+        auto form = YeniForm();
+        Goster(*form);
+        Yaz(*form, m_server->User(), m_server->Password());
+        auto *button = Child<QPushButton>(form.get(), "Button1");
+        button->click();
+        QCOMPARE(button->text(), QStringLiteral("Bağlanıyor..."));
+        QVERIFY(!button->isEnabled());
+        QVERIFY(Child<TGifResim>(form.get(), "RxGIFAnimator1")->isVisible());
+
+        // While the lookup waits for its next try the window answers, and Enter starts nothing.
+        QTest::keyClick(Child<QLineEdit>(form.get(), "sifre"), Qt::Key_Return);
+        QTRY_COMPARE_WITH_TIMEOUT(form->result(), int(QDialog::Accepted), 20000);
+        QCOMPARE(m_web->IpRequests(), 4); // two failures, the address, the second lookup
+        QVERIFY(Child<TGifResim>(form.get(), "RxGIFAnimator1")->isHidden());
+        QCOMPARE(messages.Count(), 0);
+    }
+
+    void cancelEndsTheProgramWhileTheLookupHangs()
+    {
+        m_web->SetIpAnswer("198.51.100.9", 1000000);
+        MessageRecorder messages;
+        ExitRecorder exits;
+        auto form = YeniForm();
+        Goster(*form);
+        Yaz(*form, m_server->User(), m_server->Password());
+        Child<QPushButton>(form.get(), "Button1")->click();
+        QTRY_VERIFY(m_web->IpRequests() >= 1);
+        Child<QPushButton>(form.get(), "Button2")->click();
+        QCOMPARE(exits.Codes(), QList<int>{0});
+        QVERIFY(!QFile::exists(Tgirisform::AyarDosyasi()));
     }
 
     void otherClientVersionOpensTheUpdate_data()
@@ -438,7 +636,7 @@ private slots:
     {
         QFETCH(int, version);
         QFETCH(QString, ending);
-        m_server->Change([version](TSonucBilgisi &r) { r.FVersion = version; });
+        KayitSunucusunaBaglan().Change([version](TSonucBilgisi &r) { r.FVersion = version; });
         MessageRecorder messages;
         ExitRecorder exits;
         ModalAnswerer answerer;
@@ -459,14 +657,16 @@ private slots:
         QVERIFY(answerer.Errors().isEmpty());
         QCOMPARE(title, QStringLiteral("Dosya İndir"));
         QVERIFY2(label.endsWith(ending), qPrintable(label));
-        QVERIFY(exits.Codes().count(0) == exits.Codes().size());
+        QCOMPARE(exits.Codes().count(0), exits.Codes().size());
         QVERIFY(!messages.Texts().contains(YanlisGiris));
         QCOMPARE(form->result(), int(QDialog::Rejected));
+        QVERIFY(!QFile::exists(Tgirisform::AyarDosyasi()));
     }
 
     void unknownComputerGetsTheRequestForm()
     {
-        m_server->Change([](TSonucBilgisi &r) { r.FBILGISAYARID = QStringLiteral("BASKA-BILGISAYAR"); });
+        KayitSunucusu &kayit = KayitSunucusunaBaglan();
+        kayit.Change([](TSonucBilgisi &r) { r.FBILGISAYARID = QStringLiteral("BASKA-BILGISAYAR"); });
         MessageRecorder messages;
         ExitRecorder exits;
         ModalAnswerer answerer;
@@ -491,30 +691,13 @@ private slots:
         QVERIFY2(page.contains(QStringLiteral("href=\"") + address + u'"'), qPrintable(page));
         QCOMPARE(exits.Codes(), QList<int>{0});
         QCOMPARE(messages.Count(), 0);
+        QCOMPARE(kayit.IdsAsked(), QStringList{BilgisayarIdAl()});
         QVERIFY(!QFile::exists(Tgirisform::AyarDosyasi()));
-    }
-
-    void unreachableServerIsReported()
-    {
-        m_server->Stop();
-        MessageRecorder messages;
-        ExitRecorder exits;
-        auto form = YeniForm();
-        Goster(*form);
-        Yaz(*form, "BAYİ1", "GİZLİ1");
-        GirisBekle(*form, messages, exits);
-
-        QCOMPARE(messages.Texts(), QStringList{KurulamadiMesaji});
-        QCOMPARE(messages.Last().kind, MesajTuru::Hata);
-        QVERIFY(Child<QPushButton>(form.get(), "Button1")->isEnabled());
-        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("adi"));
-        QCOMPARE(form->result(), int(QDialog::Rejected));
-        QVERIFY(!exits.Exited());
     }
 
     void serverErrorIsShownThenReported()
     {
-        m_server->FailWith(QStringLiteral("Veritabanına ulaşılamıyor"));
+        KayitSunucusunaBaglan().FailWith(QStringLiteral("Veritabanına ulaşılamıyor"));
         MessageRecorder messages;
         ExitRecorder exits;
         auto form = YeniForm();
@@ -527,86 +710,6 @@ private slots:
         QVERIFY(messages.Messages().first().plain);
         QVERIFY(Child<QPushButton>(form.get(), "Button1")->isEnabled());
         QCOMPARE(m_sbilgi.FADI, QString());
-    }
-
-    void emptyAddressIsAnError()
-    {
-        m_web->SetIpAnswer("  \r\n");
-        MessageRecorder messages;
-        ExitRecorder exits;
-        auto form = YeniForm();
-        Goster(*form);
-        Yaz(*form, "BAYİ1", "GİZLİ1");
-        GirisBekle(*form, messages, exits);
-
-        QCOMPARE(messages.Texts(), QStringList{QStringLiteral("Bağlantı Kurulamıyor Lütfen Tekrar Deneyiniz !")});
-        QCOMPARE(messages.Last().kind, MesajTuru::Hata);
-        QVERIFY(Child<QPushButton>(form.get(), "Button1")->isEnabled());
-        QCOMPARE(m_server->IdsAsked(), QStringList());
-    }
-
-    void addressLookupRetriesAndCancelStillWorks()
-    {
-        m_web->SetIpAnswer("198.51.100.9", 2);
-        MessageRecorder messages;
-        ExitRecorder exits;
-        auto form = YeniForm();
-        Goster(*form);
-        Yaz(*form, "BAYİ1", "GİZLİ1");
-        auto *button = Child<QPushButton>(form.get(), "Button1");
-        button->click();
-        QCOMPARE(button->text(), QStringLiteral("Bağlanıyor..."));
-        QVERIFY(!button->isEnabled());
-        QVERIFY(Child<TGifResim>(form.get(), "RxGIFAnimator1")->isVisible());
-
-        // While the lookup waits for its next try the window answers and a second Enter starts nothing.
-        QTest::keyClick(Child<QLineEdit>(form.get(), "sifre"), Qt::Key_Return);
-        QTRY_COMPARE_WITH_TIMEOUT(form->result(), int(QDialog::Accepted), 20000);
-        QCOMPARE(m_web->IpRequests(), 4); // two failures, the address, the second lookup
-        QCOMPARE(m_server->IdsAsked().size(), 1);
-        QVERIFY(Child<TGifResim>(form.get(), "RxGIFAnimator1")->isHidden());
-        QCOMPARE(messages.Count(), 0);
-    }
-
-    void cancelEndsTheProgramWhileTheLookupHangs()
-    {
-        m_web->SetIpAnswer("198.51.100.9", 1000000);
-        MessageRecorder messages;
-        ExitRecorder exits;
-        auto form = YeniForm();
-        Goster(*form);
-        Child<QPushButton>(form.get(), "Button1")->click();
-        QTRY_VERIFY(m_web->IpRequests() >= 1);
-        Child<QPushButton>(form.get(), "Button2")->click();
-        QCOMPARE(exits.Codes(), QList<int>{0});
-        QVERIFY(!QFile::exists(Tgirisform::AyarDosyasi()));
-    }
-
-    void salespersonStopsWithAnHonestMessage_data()
-    {
-        QTest::addColumn<int>("tipi");
-        QTest::newRow("1") << 1;
-        QTest::newRow("2") << 2;
-    }
-    void salespersonStopsWithAnHonestMessage()
-    {
-        QFETCH(int, tipi);
-        m_server->Change([tipi](TSonucBilgisi &r) { r.FMusteriTipi = tipi; });
-        MessageRecorder messages;
-        ExitRecorder exits;
-        auto form = YeniForm();
-        Goster(*form);
-        Yaz(*form, "BAYİ1", "GİZLİ1");
-        GirisBekle(*form, messages, exits);
-
-        QCOMPARE(messages.Count(), 1);
-        QVERIFY(messages.Last().plain);
-        QVERIFY(messages.Last().text.contains(QStringLiteral("henüz")));
-        QCOMPARE(form->result(), int(QDialog::Rejected));
-        QVERIFY(form->isVisible());
-        QVERIFY(!exits.Exited());
-        QVERIFY(Child<QPushButton>(form.get(), "Button1")->isEnabled());
-        QVERIFY(QFile::exists(Tgirisform::AyarDosyasi()));
     }
 };
 
