@@ -10,7 +10,7 @@ packages=(
   libbenchmark-dev
   fonts-dejavu-core openssl ca-certificates
   python3 python3-openpyxl
-  xvfb xauth imagemagick
+  xvfb xauth xdotool imagemagick
 )
 
 missing=()
