@@ -1,6 +1,7 @@
 #include "client/login/tdosyaindir.h"
 #include "tests/support/exitrecorder.h"
 #include "tests/support/messagerecorder.h"
+#include "tests/support/serverfixture.h"
 #include "webstandin.h"
 
 #include <QDir>
@@ -213,6 +214,54 @@ private slots:
         QCOMPARE(site.SetupRequests(), 1);
         QCOMPARE(starts, 1);
         QCOMPARE(exits.Codes(), QList<int>{0});
+    }
+
+    // The reference server's web site serves the update file named on its command line.
+    void downloadsFromTheReferenceWebSite_data()
+    {
+        QTest::addColumn<bool>("fileGiven");
+        QTest::newRow("update file given") << true;
+        QTest::newRow("no update file") << false;
+    }
+    void downloadsFromTheReferenceWebSite()
+    {
+        QFETCH(bool, fileGiven);
+        QTemporaryDir dir;
+        const QString setup = dir.filePath("setup.sh");
+        const QByteArray body = "#!/bin/sh\necho kurulum\n" + KurulumGovdesi(200 * 1024).toBase64();
+        QFile file(setup);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(body);
+        file.close();
+        ServerFixture server(ServerFixture::Options{
+            false, fileGiven ? QStringList{"--update-file", setup} : QStringList{}, true});
+        QVERIFY2(server.Start(), qPrintable(server.Error()));
+        ExitRecorder exits;
+        MessageRecorder messages;
+        QStringList started;
+
+        Tdosyaindir window(nullptr, 4, QStringLiteral("http://127.0.0.1:%1").arg(server.WebPort()));
+        window.SetSurecBaslatici([&](const QString &program, const QStringList &arguments) {
+            started << program << arguments;
+            return true;
+        });
+        Gosterilinceye(window);
+        QTRY_VERIFY_WITH_TIMEOUT(exits.Exited(), 20000);
+
+        QCOMPARE(exits.Codes(), QList<int>{0});
+        if (fileGiven) {
+            QCOMPARE(started, QStringList({Tdosyaindir::KurulumDosyasi(), "/silent"}));
+            QFile saved(Tdosyaindir::KurulumDosyasi());
+            QVERIFY(saved.open(QIODevice::ReadOnly));
+            QVERIFY(saved.readAll() == body);
+            QCOMPARE(messages.Count(), 0);
+            QVERIFY(window.findChild<QLabel *>(QStringLiteral("bilgi"))->text().startsWith("Bilgi: %100.00"));
+        } else {
+            QCOMPARE(started, QStringList());
+            QCOMPARE(messages.Count(), 1);
+            QVERIFY(messages.Last().text.startsWith(QStringLiteral("Hata Oluştu !\r\nHata: ")));
+            QCOMPARE(KurulumArtiklari(), QStringList());
+        }
     }
 
     void closingEndsTheProgram()
