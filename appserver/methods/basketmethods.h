@@ -1,12 +1,12 @@
 #pragma once
 
-class MethodRegistry;
-
 #include "appserver/methods/pricing.h"
 #include "platform/data/memtable.h"
 
 #include <QSqlDatabase>
 #include <QString>
+
+class MethodRegistry;
 
 namespace basketmethods {
 

@@ -1,12 +1,12 @@
 #pragma once
 
-class MethodRegistry;
-
 #include "platform/data/memtable.h"
 #include "protocol/tsonucbilgisi.h"
 
 #include <QSqlDatabase>
 #include <QString>
+
+class MethodRegistry;
 
 namespace loginmethods {
 

@@ -1,10 +1,10 @@
 #pragma once
 
-class MethodRegistry;
-
 #include "platform/data/memtable.h"
 
 #include <QSqlDatabase>
+
+class MethodRegistry;
 
 namespace lookupmethods {
 

@@ -1,9 +1,9 @@
 #pragma once
 
-class MethodRegistry;
-
 #include <QSqlDatabase>
 #include <QString>
+
+class MethodRegistry;
 
 namespace ordermethods {
 

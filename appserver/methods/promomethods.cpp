@@ -3,6 +3,9 @@
 #include "appserver/db/query.h"
 #include "appserver/methods/methodregistry.h"
 #include "platform/wire/values.h"
+#include "protocol/recordjson.h"
+
+#include <stdexcept>
 
 namespace promomethods {
 
@@ -19,6 +22,23 @@ QByteArray BannerResimVer(const QSqlDatabase &db, BannerYeri yer)
 int AcilisReklamAdet(const QSqlDatabase &db)
 {
     return Scalar(db, "SELECT COUNT(*) FROM acilisreklamlari").toInt();
+}
+
+std::optional<TAcilisEkran> AcilisREklamVer(const QSqlDatabase &db, int sira)
+{
+    if (sira < 0)
+        return std::nullopt;
+    QSqlQuery query = Run(db, "SELECT sirano, jpeg, baslik, arama FROM acilisreklamlari ORDER BY sira, sirano "
+                              "LIMIT 1 OFFSET ?",
+                          {sira});
+    if (!query.next())
+        return std::nullopt;
+    TAcilisEkran ekran;
+    ekran.FSiraNo = query.value(0).toInt();
+    ekran.FResim = QString::fromLatin1(query.value(1).toByteArray().toHex().toUpper());
+    ekran.FBaslik = query.value(2).toString();
+    ekran.FArama = query.value(3).toString();
+    return ekran;
 }
 
 } // namespace promomethods
@@ -44,6 +64,12 @@ void AddHandlers(MethodRegistry &registry)
     registry.Add("BannerResimVer3", [](CallContext &c, const QJsonArray &) { return Banner(c, BannerYeri::Alt); });
     registry.Add("AcilisReklamAdet", [](CallContext &c, const QJsonArray &) {
         return MethodReply{AcilisReklamAdet(c.db), {}};
+    });
+    registry.Add("AcilisREklamVer", [](CallContext &c, const QJsonArray &p) {
+        const std::optional<TAcilisEkran> ekran = AcilisREklamVer(c.db, wire::ToInt32(p[0]));
+        if (!ekran)
+            throw std::runtime_error("Bu sırada bir reklam yok.");
+        return MethodReply{RecordToJson(*ekran), {}};
     });
 }
 

@@ -1,12 +1,12 @@
 #pragma once
 
-class MethodRegistry;
-
 #include "platform/data/memtable.h"
 
 #include <QByteArray>
 #include <QSqlDatabase>
 #include <QString>
+
+class MethodRegistry;
 
 namespace stockmethods {
 

@@ -389,7 +389,13 @@ private slots:
         const QByteArray bottom = Client().BannerResimVer3(size);
         QCOMPARE(size, qint64(bottom.size()));
         QVERIFY(bottom.startsWith("BM"));
-        QVERIFY(Client().AcilisReklamAdet() >= 1);
+        const int count = Client().AcilisReklamAdet();
+        QVERIFY(count >= 1);
+        const TAcilisEkran first = Client().AcilisREklamVer(0);
+        QVERIFY(!first.FBaslik.isEmpty());
+        QVERIFY(!first.FArama.isEmpty());
+        QVERIFY(QByteArray::fromHex(first.FResim.toLatin1()).startsWith("\xFF\xD8"));
+        QVERIFY_THROWS_EXCEPTION(wire::ServerError, Client().AcilisREklamVer(count));
     }
 
     void diagnosticsAndMissingMethods()
