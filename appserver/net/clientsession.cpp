@@ -15,6 +15,10 @@ namespace {
 constexpr qint64 SocketReadBuffer = 256 * 1024;
 constexpr qint64 MaxPendingOutput = 16 * 1024 * 1024;
 constexpr int IdleTimeoutMs = 10 * 60 * 1000;
+// Partial frames of all sessions together may hold this much; beyond it a session with a
+// partial frame reads no more until others finish (or its frame time-out closes it).
+constexpr qint64 PartialFrameBudget = 256 * 1024 * 1024;
+qint64 g_partialFrameBytes = 0; // sessions live on the server's thread only
 const QString ServerName = QStringLiteral("zelvan-appserver 0.1");
 const QString CommandPrefix = QStringLiteral("TServerMethods1.");
 
@@ -46,7 +50,15 @@ ClientSession::ClientSession(QTcpSocket *socket, CallDispatcher &dispatcher, Not
 
 ClientSession::~ClientSession()
 {
+    g_partialFrameBytes -= m_accountedBytes;
     m_hub.Remove(this);
+}
+
+void ClientSession::AccountBufferedBytes()
+{
+    const qint64 buffered = m_reader.Buffered();
+    g_partialFrameBytes += buffered - m_accountedBytes;
+    m_accountedBytes = buffered;
 }
 
 void ClientSession::SendNotification(const QJsonValue &message)
@@ -75,6 +87,8 @@ void ClientSession::ReadAvailable()
     // partial frame plus one socket buffer.
     ProcessFrames();
     while (MayProcess() && m_socket->bytesAvailable() > 0) {
+        if (m_reader.Buffered() > 0 && g_partialFrameBytes >= PartialFrameBudget)
+            break;
         m_reader.Feed(m_socket->read(SocketReadBuffer));
         ProcessFrames();
     }
@@ -91,9 +105,11 @@ void ClientSession::ProcessFrames()
             HandleFrame(*frame);
         }
     } catch (const wire::ProtocolError &error) {
+        AccountBufferedBytes();
         FailAndClose(error.Text());
         return;
     }
+    AccountBufferedBytes();
     UpdateDeadline();
 }
 

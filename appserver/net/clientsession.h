@@ -47,6 +47,7 @@ private:
     void UpdateDeadline();
     void DeadlinePassed();
     void PingChannel();
+    void AccountBufferedBytes();
 
     QTcpSocket *m_socket;
     CallDispatcher &m_dispatcher;
@@ -57,6 +58,7 @@ private:
     bool m_busy = false;
     bool m_draining = false;
     bool m_awaitingPong = false;
+    qint64 m_accountedBytes = 0;
     QTimer m_deadline;
     QTimer m_ping;
 };

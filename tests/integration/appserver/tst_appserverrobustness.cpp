@@ -59,7 +59,8 @@ class TestAppServerRobustness : public QObject
 {
     Q_OBJECT
 
-    ServerFixture m_server{ServerFixture::Options{true, {"--frame-timeout-ms", "1000"}, false}};
+    // Two workers for fifty clients: most calls wait for a free worker.
+    ServerFixture m_server{ServerFixture::Options{true, {"--frame-timeout-ms", "1000", "--workers", "2"}, false}};
     wire::Connection m_bystander;
 
     QTcpSocket *Raw(bool greet)
