@@ -1,5 +1,7 @@
 #pragma once
 
+#include "client/endpoints.h"
+
 #include <QDialog>
 #include <QThread>
 
@@ -19,7 +21,8 @@ class Tdosyaindir : public QDialog
     Q_OBJECT
 
 public:
-    Tdosyaindir(QWidget *parent, int _y, const QString &guncellemeSitesi);
+    Tdosyaindir(QWidget *parent, int _y,
+                const QString &guncellemeSitesi = QString::fromUtf8(endpoints::GuncellemeSitesi));
     ~Tdosyaindir() override;
 
     void SetSurecBaslatici(SurecBaslatici starter) { baslatici = std::move(starter); }

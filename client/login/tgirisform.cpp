@@ -375,6 +375,8 @@ void Tgirisform::SunucuAdimiBitti(const SunucuSonucu &sonuc)
     accept();
 }
 
+// A salesperson chooses here the customer to act for. This version has no customer selection
+// window yet, so such a login stops with a plain notice and the window stays open.
 bool Tgirisform::MusteriSecimiAc()
 {
     DuzMesaj(QStringLiteral("Satış temsilcisi girişi bu sürümde henüz kullanılamıyor."));
