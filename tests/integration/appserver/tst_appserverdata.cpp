@@ -8,6 +8,7 @@
 #include "appserver/methods/pricing.h"
 #include "appserver/methods/stockmethods.h"
 
+#include <QSqlRecord>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
@@ -132,6 +133,27 @@ private slots:
         QVERIFY(!other.isEmpty());
         QVERIFY(other != m_database->Connection().connectionName());
         QVERIFY(!QSqlDatabase::contains(other));
+    }
+
+    void demoDataIsTheSameEveryTime()
+    {
+        auto digest = [this](const QString &file) {
+            Database database(m_dir.filePath(file));
+            const QSqlDatabase db = database.Connection();
+            Migrate(db);
+            demodata::Fill(db, 50);
+            QByteArray all;
+            for (const char *table : {"cariler", "kullanicilar", "stoklar", "stokanahtarlari", "resimler", "bannerlar"}) {
+                QSqlQuery query = Run(db, QStringLiteral("SELECT * FROM %1 ORDER BY 1").arg(QLatin1String(table)));
+                while (query.next())
+                    for (int i = 0; i < query.record().count(); ++i)
+                        all += query.value(i).toByteArray() + '|';
+            }
+            return all;
+        };
+        const QByteArray first = digest("demo-a.sqlite");
+        QVERIFY(first.size() > 10000);
+        QCOMPARE(digest("demo-b.sqlite"), first);
     }
 
     void failedChangeLeavesNothing()

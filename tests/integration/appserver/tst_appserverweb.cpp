@@ -134,6 +134,14 @@ private slots:
         QCOMPARE(answer.body, QByteArray(5000, 'U'));
     }
 
+    void noUpdateFileIsNotFound()
+    {
+        ServerFixture bare(ServerFixture::Options{false, {}, true});
+        QVERIFY2(bare.Start(), qPrintable(bare.Error()));
+        QCOMPARE(Get(QStringLiteral("http://127.0.0.1:%1/exe/TorvexSetup.exe").arg(bare.WebPort())).status, 404);
+        QCOMPARE(bare.Stop(), 0);
+    }
+
     void paymentPageOverTls()
     {
         if (m_tlsPort == 0)
