@@ -16,7 +16,6 @@ public:
     Database(const Database &) = delete;
     Database &operator=(const Database &) = delete;
 
-    const QString &Path() const { return m_path; }
     QSqlDatabase Connection(); // throws DbError when the file cannot be opened
     void CloseThisThread();
 

@@ -4,9 +4,11 @@
 #include "appserver/db/searchkey.h"
 #include "appserver/demo/demodata.h"
 #include "appserver/methods/basketmethods.h"
+#include "appserver/methods/methodregistry.h"
 #include "appserver/methods/ordermethods.h"
 #include "appserver/methods/pricing.h"
 #include "appserver/methods/stockmethods.h"
+#include "protocol/catalogue.h"
 
 #include <QSqlRecord>
 #include <QTemporaryDir>
@@ -133,6 +135,14 @@ private slots:
         QVERIFY(!other.isEmpty());
         QVERIFY(other != m_database->Connection().connectionName());
         QVERIFY(!QSqlDatabase::contains(other));
+    }
+
+    void everyHandlerIsACatalogueMethod()
+    {
+        const QStringList names = ServerMethods().Names();
+        QVERIFY(names.contains("StokAraGetir") && names.contains("SiparisKaydet"));
+        for (const QString &name : names)
+            QVERIFY2(catalogue::Find(name), qPrintable(name));
     }
 
     void demoDataIsTheSameEveryTime()
