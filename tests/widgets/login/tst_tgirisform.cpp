@@ -124,7 +124,7 @@ class GercekSunucu
 {
 public:
     GercekSunucu()
-        : m_fixture(ServerFixture::Options{true, {"--demo-items", "40"}, false})
+        : m_fixture(ServerFixture::Options{true, {"--demo-items", "40"}, true})
     {
     }
 
@@ -132,6 +132,7 @@ public:
     QString Error() const { return m_fixture.Error(); }
     void Stop() { m_fixture.Stop(); }
     quint16 Port() const { return m_fixture.Port(); }
+    QString WebSite() const { return QStringLiteral("http://127.0.0.1:%1").arg(m_fixture.WebPort()); }
     QString User() const { return m_fixture.DemoUser(); }
     QString Password() const { return m_fixture.DemoPassword(); }
     QString ComputerId() const { return m_fixture.ComputerId(); }
@@ -438,6 +439,23 @@ private slots:
         QCOMPARE(QFile::permissions(Tgirisform::AyarDosyasi()) & others, QFile::Permissions());
         QCOMPARE(QFile::permissions(QFileInfo(Tgirisform::AyarDosyasi()).absolutePath()) & others,
                  QFile::Permissions());
+    }
+
+    void reachesTheReferenceEchoPage()
+    {
+        MessageRecorder messages;
+        ExitRecorder exits;
+        auto form = YeniForm();
+        GirisAdresleri adresler;
+        adresler.sunucuHost = QStringLiteral("127.0.0.1");
+        adresler.adresYankiSitesi = m_server->WebSite();
+        form->SetAdresler(adresler);
+        Goster(*form);
+        Yaz(*form, m_server->User(), m_server->Password());
+        GirisBekle(*form, messages, exits);
+        QCOMPARE(messages.Texts(), QStringList());
+        QCOMPARE(form->result(), int(QDialog::Accepted));
+        QCOMPARE(m_sbilgi.FDisip, QStringLiteral("127.0.0.1"));
     }
 
     void uncheckedBoxForgetsAtNextStart()
