@@ -25,7 +25,7 @@ GridColumn Sunulmayan(const QString &alan, const QString &baslik, int agirlik, C
 
 } // namespace
 
-QList<GridColumn> SepetKolonlari()
+QList<GridColumn> SepetListesiKolonlari()
 {
     GridColumn sec = Kolon("SEC", "Seç", true, 1, CellKind::Check);
     sec.offered = false;

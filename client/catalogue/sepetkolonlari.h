@@ -5,4 +5,4 @@
 #include <QList>
 
 // The basket grid's columns, in display order.
-QList<GridColumn> SepetKolonlari();
+QList<GridColumn> SepetListesiKolonlari();

@@ -43,7 +43,7 @@ SepetSekmesi::SepetSekmesi(wire::Connection &bagc, TSonucBilgisi &sbilgi, QWidge
     setObjectName(QStringLiteral("ssepet"));
     cxGrid2->setObjectName(QStringLiteral("cxGrid2"));
     cxGrid2->View()->setObjectName(QStringLiteral("cxGridDBTableView1"));
-    cxGrid2->SetColumns(SepetKolonlari());
+    cxGrid2->SetColumns(SepetListesiKolonlari());
     cxGrid2->SetTable(&sepet);
     cxGrid2->SetHeaderFilters(true);
     cxGrid2->SetFooterVisible(true);

@@ -34,7 +34,7 @@ QString Fiyat(const MemTable &stok, int satir, const QString &alan, const QLocal
 
 } // namespace
 
-QList<GridColumn> StokKolonlari()
+QList<GridColumn> StokListesiKolonlari()
 {
     GridColumn durum = Kolon("DURUM", "Durum", true, 1, CellKind::Icon);
     durum.icons = DurumIkonlari();

@@ -7,7 +7,7 @@
 #include <QString>
 
 // The stock list grid's columns, in display order.
-QList<GridColumn> StokKolonlari();
+QList<GridColumn> StokListesiKolonlari();
 
 // The unbound column that shows the prices of a row in one cell.
 inline const QString FiyatBilgisiAlani = QStringLiteral("FIYATBILGISI");

@@ -50,7 +50,7 @@ StokListesiSekmesi::StokListesiSekmesi(wire::Connection &bagc, TSonucBilgisi &sb
     setObjectName(QStringLiteral("sstoklistesi"));
     cxGrid1->setObjectName(QStringLiteral("cxGrid1"));
     cxGrid1->View()->setObjectName(QStringLiteral("cxGrid1DBTableView1"));
-    cxGrid1->SetColumns(StokKolonlari());
+    cxGrid1->SetColumns(StokListesiKolonlari());
     cxGrid1->SetTable(&stok);
     cxGrid1->SetHeaderFilters(true);
     cxGrid1->SetFooterVisible(true);

@@ -57,7 +57,7 @@ private Q_SLOTS:
     {
         QStringList alanlar;
         QStringList sunulmayan;
-        for (const GridColumn &k : StokKolonlari()) {
+        for (const GridColumn &k : StokListesiKolonlari()) {
             alanlar << k.field;
             if (!k.offered)
                 sunulmayan << k.field;
@@ -68,7 +68,7 @@ private Q_SLOTS:
         QCOMPARE(alanlar.last(), FiyatBilgisiAlani);
         QCOMPARE(sunulmayan, (QStringList{"STOK_STOKNO", "BARKOD_BARKODNO", "DPKOD", "KALAN", "PKOD",
                                           "ALINANSIPARIS", "VERILENSIPARIS"}));
-        const QList<GridColumn> kolonlar = StokKolonlari();
+        const QList<GridColumn> kolonlar = StokListesiKolonlari();
         QCOMPARE(Bul(kolonlar, "ADI").caption, "Açıklama");
         QCOMPARE(Bul(kolonlar, "KDVDAHIL").caption, "KDV Dahil Fiyat");
         QCOMPARE(Bul(kolonlar, FiyatBilgisiAlani).caption, "Fiyat Bilgisi");
@@ -107,7 +107,7 @@ private Q_SLOTS:
         QFETCH(int, durum);
         QFETCH(int, oem1);
 
-        const QList<GridColumn> kolonlar = StokKolonlari();
+        const QList<GridColumn> kolonlar = StokListesiKolonlari();
         const KolonDuzeni duzen = StokKolonDuzeni(kolonlar, pencere, grid, m);
         QCOMPARE(duzen.gorunurluk.value(FiyatBilgisiAlani), dar);
         for (const char *fiyat : {"KDVDAHIL", "NETFIYAT", "KAMPFIYAT", "LISTEFIYAT1"})
@@ -128,7 +128,7 @@ private Q_SLOTS:
 
     void layoutWithoutVisibleColumnsLeavesWidths()
     {
-        QList<GridColumn> kolonlar = SepetKolonlari();
+        QList<GridColumn> kolonlar = SepetListesiKolonlari();
         for (GridColumn &k : kolonlar)
             k.shown = false;
         QVERIFY(SepetKolonDuzeni(kolonlar, 1300).genislikler.isEmpty());
@@ -136,7 +136,7 @@ private Q_SLOTS:
 
     void basketColumnsAndLayout()
     {
-        const QList<GridColumn> kolonlar = SepetKolonlari();
+        const QList<GridColumn> kolonlar = SepetListesiKolonlari();
         QCOMPARE(kolonlar.first().field, "SEC");
         QCOMPARE(kolonlar.first().kind, CellKind::Check);
         QVERIFY(!kolonlar.first().offered);
@@ -180,7 +180,7 @@ private Q_SLOTS:
         QFETCH(QString, alan);
         QFETCH(QVariant, deger);
         QFETCH(QImage, ikon);
-        QCOMPARE(Resim(GridCellDelegate::IconFor(Bul(StokKolonlari(), alan), deger)), ikon);
+        QCOMPARE(Resim(GridCellDelegate::IconFor(Bul(StokListesiKolonlari(), alan), deger)), ikon);
     }
 
     void availabilityIconsDiffer()

@@ -1,0 +1,222 @@
+#include "katalogortami.h"
+
+#include "client/catalogue/sepettoplampaneli.h"
+#include "client/catalogue/siparispaneli.h"
+#include "client/catalogue/tstokayarinti.h"
+#include "client/util/mesajlar.h"
+#include "tests/support/messagerecorder.h"
+#include "tests/support/modalanswerer.h"
+
+#include <QApplication>
+#include <QDoubleSpinBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QTableView>
+#include <QTest>
+
+class TstStokListesi : public QObject
+{
+    Q_OBJECT
+
+    KatalogSunucusu m_ortam;
+    std::unique_ptr<KatalogPenceresi> m_pencere;
+
+    bool Ara(const QString &metin)
+    {
+        m_pencere->araedit->setText(metin);
+        QSignalSpy bitti(m_pencere->stokSekmesi, &StokListesiSekmesi::AramaBitti);
+        QTest::keyClick(m_pencere->araedit, Qt::Key_Return);
+        return bitti.wait(30000);
+    }
+
+    QString StokBasligi() const { return m_pencere->sekmeler->tabText(0); }
+
+    void SatiraCiftTikla(int satir)
+    {
+        QTableView *gorunum = m_pencere->stokSekmesi->cxGrid1->View();
+        const QModelIndex hucre = gorunum->model()->index(satir, 5);
+        gorunum->scrollTo(hucre);
+        const QPoint yer = gorunum->visualRect(hucre).center();
+        QTest::mouseClick(gorunum->viewport(), Qt::LeftButton, {}, yer);
+        QTest::mouseDClick(gorunum->viewport(), Qt::LeftButton, {}, yer);
+    }
+
+private Q_SLOTS:
+    void initTestCase() { QVERIFY2(m_ortam.Baslat(), qPrintable(m_ortam.sunucu.Error())); }
+
+    void init()
+    {
+        m_ortam.SepetiBosalt();
+        m_pencere = std::make_unique<KatalogPenceresi>(m_ortam.sunucu.Connection(), m_ortam.bayi);
+        m_pencere->ust.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&m_pencere->ust));
+    }
+
+    void cleanup() { m_pencere.reset(); }
+
+    void typedLettersAreMappedAndUpperCase()
+    {
+        for (const QChar harf : QStringLiteral("şğüöçı-fi")) {
+            QKeyEvent basim(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(harf));
+            QApplication::sendEvent(m_pencere->araedit, &basim);
+        }
+        QCOMPARE(m_pencere->araedit->text(), QStringLiteral("SGUOCI-FI"));
+    }
+
+    void searchFillsGridAndCaption()
+    {
+        QVERIFY(Ara(QStringLiteral("ZL-00001")));
+        const int satirlar = m_pencere->stokSekmesi->stok.RecordCount();
+        QVERIFY(satirlar > 0);
+        QCOMPARE(m_pencere->stokSekmesi->cxGrid1->RowCount(), satirlar);
+        QCOMPARE(StokBasligi(), QStringLiteral("%1=Stok Listesi").arg(satirlar));
+        QCOMPARE(m_pencere->stokSekmesi->Tag(), satirlar);
+        QVERIFY(m_pencere->araedit->isEnabled());
+        QVERIFY(m_pencere->gifstokara->isHidden());
+        QCOMPARE(m_pencere->araedit->selectedText(), QStringLiteral("ZL-00001"));
+    }
+
+    void emptyResultIsNoFailure()
+    {
+        MessageRecorder mesajlar;
+        QVERIFY(Ara(QStringLiteral("QQQQXXXXQQQQ")));
+        QCOMPARE(StokBasligi(), QStringLiteral("0=Stok Listesi"));
+        QCOMPARE(mesajlar.Count(), 0);
+    }
+
+    void failedSearchAfterSuccessEmptiesTheList()
+    {
+        QVERIFY(Ara(QStringLiteral("ZL-00001")));
+        QVERIFY(m_pencere->stokSekmesi->stok.RecordCount() > 0);
+
+        MessageRecorder mesajlar;
+        m_pencere->bagc.SetParam("Port", KapaliPort());
+        QVERIFY(Ara(QStringLiteral("ZL-00002")));
+        QCOMPARE(mesajlar.Texts(), QStringList{BaglantiHatasiMesaji});
+        QCOMPARE(mesajlar.Last().kind, MesajTuru::Hata);
+        QCOMPARE(m_pencere->stokSekmesi->stok.RecordCount(), 0);
+        QCOMPARE(m_pencere->stokSekmesi->cxGrid1->RowCount(), 0);
+        QCOMPARE(StokBasligi(), QStringLiteral("Stok Listesi"));
+        QCOMPARE(m_pencere->stokSekmesi->Tag(), 0);
+        QVERIFY(m_pencere->araedit->isEnabled());
+    }
+
+    void clearEmptiesListAndBox()
+    {
+        QVERIFY(Ara(QStringLiteral("ZL-00001")));
+        m_pencere->temizle->click();
+        QCOMPARE(m_pencere->stokSekmesi->stok.RecordCount(), 0);
+        QCOMPARE(StokBasligi(), QStringLiteral("Stok Listesi"));
+        QVERIFY(m_pencere->araedit->text().isEmpty());
+        QCOMPARE(m_pencere->stokSekmesi->Tag(), 0);
+    }
+
+    void buttonsDoNothingWhileSearching()
+    {
+        m_pencere->araedit->setText(QStringLiteral("ZL-00001"));
+        QSignalSpy bitti(m_pencere->stokSekmesi, &StokListesiSekmesi::AramaBitti);
+        m_pencere->ara->click();
+        QVERIFY(!m_pencere->araedit->isEnabled());
+        m_pencere->ara->click();
+        m_pencere->temizle->click();
+        QVERIFY(bitti.wait(30000));
+        QTest::qWait(200);
+        QCOMPARE(bitti.count(), 1);
+        QVERIFY(m_pencere->stokSekmesi->stok.RecordCount() > 0);
+    }
+
+    void dialogFromRowAddsLine()
+    {
+        QVERIFY(Ara(QStringLiteral("ZL-000001")));
+        QCOMPARE(m_pencere->stokSekmesi->stok.RecordCount(), 1);
+
+        ModalAnswerer cevaplayici;
+        double birimFiyat = -1;
+        QString fiyatEtiketi;
+        cevaplayici.AnswerNextModal([&](QWidget *pencere) {
+            auto *dialog = qobject_cast<Tstokayarinti *>(pencere);
+            QVERIFY(dialog);
+            birimFiyat = dialog->birimfiyat->value();
+            fiyatEtiketi = dialog->Label2->text();
+            dialog->adet->setValue(3);
+            dialog->ParcaliTus1->click();
+        });
+        SatiraCiftTikla(0);
+        QVERIFY(cevaplayici.AllAnswered());
+        QVERIFY2(cevaplayici.Errors().isEmpty(), qPrintable(cevaplayici.Errors().join('\n')));
+        QCOMPARE(fiyatEtiketi, QStringLiteral("Fiyat:"));
+        QCOMPARE(birimFiyat, m_pencere->stokSekmesi->stok.Value(0, "FIYAT").toDouble());
+
+        // The basket was loaded after the add and shows the server's line.
+        const MemTable &sepet = m_pencere->sepetSekmesi->sepet;
+        QCOMPARE(sepet.RecordCount(), 1);
+        QCOMPARE(sepet.Value(0, "STOKNO").toInt(), 1);
+        QCOMPARE(sepet.Value(0, "MIKTAR").toDouble(), 3.0);
+        QCOMPARE(m_pencere->sekmeler->tabText(1), QStringLiteral("1=Sepet"));
+        const MemTable sunucudaki = m_ortam.Sepet();
+        QCOMPARE(sepet.Value(0, "NETTUTAR"), sunucudaki.Value(0, "NETTUTAR"));
+        const double genel = sunucudaki.Value(0, "NETTUTAR").toDouble() + sunucudaki.Value(0, "VERGITUTARI").toDouble();
+        QVERIFY(genel > 0);
+        QCOMPARE(m_pencere->sepetSekmesi->Siparis().Toplamlar->GenelToplamMetni(),
+                 QLocale().toString(genel, 'f', 2));
+    }
+
+    void itemInBasketOpensChangeMode()
+    {
+        m_ortam.SepeteKoy(1); // item 1, quantity 2; the basket tab was never shown
+        QVERIFY(!m_pencere->sepetSekmesi->sepet.IsOpen());
+        QVERIFY(Ara(QStringLiteral("ZL-000001")));
+
+        ModalAnswerer cevaplayici;
+        int adet = 0;
+        double birimFiyat = 0;
+        cevaplayici.AnswerNextModal([&](QWidget *pencere) {
+            auto *dialog = qobject_cast<Tstokayarinti *>(pencere);
+            QVERIFY(dialog);
+            adet = dialog->adet->value();
+            birimFiyat = dialog->birimfiyat->value();
+            dialog->adet->setValue(5);
+            QTest::keyClick(dialog->adet, Qt::Key_Return); // Enter confirms
+        });
+        SatiraCiftTikla(0);
+        QVERIFY2(cevaplayici.Errors().isEmpty(), qPrintable(cevaplayici.Errors().join('\n')));
+        QCOMPARE(adet, 2);
+        const MemTable sunucudaki = m_ortam.Sepet();
+        QCOMPARE(birimFiyat, sunucudaki.Value(0, "BIRIMFIYAT").toDouble());
+        QCOMPARE(sunucudaki.RecordCount(), 1); // changed, not added again
+        QCOMPARE(sunucudaki.Value(0, "MIKTAR").toDouble(), 5.0);
+        QCOMPARE(m_pencere->sepetSekmesi->sepet.Value(0, "MIKTAR").toDouble(), 5.0);
+    }
+
+    void cancelSendsNothing()
+    {
+        QVERIFY(Ara(QStringLiteral("ZL-000001")));
+        ModalAnswerer cevaplayici;
+        cevaplayici.ClickInNextModal(QStringLiteral("Vazgeç"));
+        m_pencere->stokSekmesi->cxGrid1->FocusRowWhere("STOK_STOKNO", 1);
+        m_pencere->stokSekmesi->S2Click();
+        QVERIFY(cevaplayici.AllAnswered());
+        QCOMPARE(m_ortam.Sepet().RecordCount(), 0);
+    }
+
+    void narrowAndWideLayouts()
+    {
+        QVERIFY(Ara(QStringLiteral("ZL-00001")));
+        GridView *grid = m_pencere->stokSekmesi->cxGrid1;
+        m_pencere->ust.resize(1152, 700);
+        QTRY_VERIFY(grid->IsColumnShown(FiyatBilgisiAlaniAdi()));
+        QVERIFY(!grid->IsColumnShown("KDVDAHIL"));
+        QCOMPARE(grid->ColumnWidth("OEM1"), 80);
+        m_pencere->ust.resize(1153, 700);
+        QTRY_VERIFY(!grid->IsColumnShown(FiyatBilgisiAlaniAdi()));
+        QVERIFY(grid->IsColumnShown("KDVDAHIL"));
+    }
+
+private:
+    static QString FiyatBilgisiAlaniAdi() { return QStringLiteral("FIYATBILGISI"); }
+};
+
+QTEST_MAIN(TstStokListesi)
+#include "tst_stoklistesi.moc"
