@@ -11,6 +11,9 @@ namespace loginmethods {
 TSonucBilgisi BuyukGetir(const QSqlDatabase &db, const QString &idsi)
 {
     TSonucBilgisi record;
+    // The expected client version goes to unknown computers too: the client checks the
+    // version before it looks at whether the computer is registered.
+    record.FVersion = ClientVersion;
     QSqlQuery query = Run(db,
                           "SELECT k.sirano, k.adi, k.sifre, k.mail, k.musteritipi, k.aktif, "
                           "COALESCE(c.carino, 0), COALESCE(c.cariadi, ''), COALESCE(c.carikod, ''), "
@@ -38,7 +41,6 @@ TSonucBilgisi BuyukGetir(const QSqlDatabase &db, const QString &idsi)
     record.FSaticiMail = query.value(11).toString();
     record.FSaticiTelefon = query.value(12).toString();
     record.FVarmi = true;
-    record.FVersion = ClientVersion;
     return record;
 }
 

@@ -99,7 +99,9 @@ private slots:
 
         const TSonucBilgisi unknown = Client().BuyukGetir("NO-SUCH-COMPUTER");
         QVERIFY(!unknown.FVarmi);
-        QCOMPARE(unknown, TSonucBilgisi());
+        TSonucBilgisi expected;
+        expected.FVersion = 3;
+        QCOMPARE(unknown, expected);
     }
 
     void stockColumnsAndCustomerPrice()
