@@ -1,5 +1,6 @@
 #include "katalogortami.h"
 
+#include "client/catalogue/sepettoplami.h"
 #include "client/catalogue/sepettoplampaneli.h"
 #include "client/catalogue/siparispaneli.h"
 #include "client/catalogue/tstokayarinti.h"
@@ -157,7 +158,7 @@ private Q_SLOTS:
         QCOMPARE(m_pencere->sekmeler->tabText(1), QStringLiteral("1=Sepet"));
         const MemTable sunucudaki = m_ortam.Sepet();
         QCOMPARE(sepet.Value(0, "NETTUTAR"), sunucudaki.Value(0, "NETTUTAR"));
-        const double genel = sunucudaki.Value(0, "NETTUTAR").toDouble() + sunucudaki.Value(0, "VERGITUTARI").toDouble();
+        const double genel = SepetToplamHesapla(sunucudaki).genelToplam;
         QVERIFY(genel > 0);
         QCOMPARE(m_pencere->sepetSekmesi->Siparis().Toplamlar->GenelToplamMetni(),
                  QLocale().toString(genel, 'f', 2));
