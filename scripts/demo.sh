@@ -12,8 +12,14 @@ data="${XDG_DATA_HOME:-$HOME/.local/share}/zelvanoto-demo"
 mkdir -p "$data"
 db="$data/demo.sqlite"
 bash scripts/make-demo-cert.sh "$data"
+# A harmless stand-in for the setup program that the self-update downloads.
+cat >"$data/TorvexSetup.exe" <<'SETUP'
+#!/bin/sh
+echo "Zelvan Oto Parts B2B demo setup: nothing to install ($*)"
+SETUP
 # --demo fills a new database (an existing one is kept) and binds this computer to the demo user.
-args=(--db "$db" --quiet --demo --tls-cert "$data/demo-cert.pem" --tls-key "$data/demo-key.pem")
+args=(--db "$db" --quiet --demo --tls-cert "$data/demo-cert.pem" --tls-key "$data/demo-key.pem"
+      --update-file "$data/TorvexSetup.exe")
 
 "$build/appserver/zelvan-appserver" "${args[@]}" >"$data/server.out" &
 server=$!
