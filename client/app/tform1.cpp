@@ -141,7 +141,7 @@ void TForm1::GeriBildirimKaydet()
     // The channel reaches the same endpoint as the shared connection.
     m_geriBildirim = std::make_unique<TGeriBildirim>(
         bagc.Param(QStringLiteral("HostName")), bagc.Param(QStringLiteral("Port")).toUShort(),
-        [this](const QString &text) { GeriBildirimAlQue(text); });
+        sbilgi.FCARINO, [this](const QString &text) { GeriBildirimAlQue(text); });
     m_geriBildirim->Kaydet();
 }
 

@@ -2,9 +2,9 @@
 
 #include "platform/wire/notificationchannel.h"
 
-TGeriBildirim::TGeriBildirim(const QString &host, quint16 port, Kuyruk geriBildirimAlQue)
+TGeriBildirim::TGeriBildirim(const QString &host, quint16 port, qint32 carino, Kuyruk geriBildirimAlQue)
     : m_kuyruk(std::move(geriBildirimAlQue)),
-      m_kanal(std::make_unique<wire::NotificationChannel>(host, port))
+      m_kanal(std::make_unique<wire::NotificationChannel>(host, port, QString::number(carino)))
 {
     // The channel acknowledges each message itself; Execute's answer is that acknowledgement.
     m_kanal->SetHandler([this](const QJsonValue &arg) { Execute(arg); });

@@ -19,8 +19,9 @@ public:
 
     using Kuyruk = std::function<void(const QString &)>;
 
-    // host and port are the shared connection's, so the channel reaches the same endpoint.
-    TGeriBildirim(const QString &host, quint16 port, Kuyruk geriBildirimAlQue);
+    // host and port are the shared connection's, so the channel reaches the same endpoint;
+    // the customer number lets the server aim its messages.
+    TGeriBildirim(const QString &host, quint16 port, qint32 carino, Kuyruk geriBildirimAlQue);
     ~TGeriBildirim();
 
     void Kaydet(); // opens the channel; it reconnects by itself when it drops

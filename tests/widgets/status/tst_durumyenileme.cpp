@@ -22,10 +22,13 @@ QString TabText(TForm1 &form, QWidget *page)
 }
 
 // Sends one admin notification; the number of channels it reached.
-int Notify(const ServerFixture &server)
+int Notify(const ServerFixture &server, int carino = 0)
 {
     QProcess notify;
-    notify.start(ZELVAN_APPSERVER_PATH, {"notify", "--listen", QStringLiteral("127.0.0.1:%1").arg(server.Port())});
+    QStringList args = {"notify", "--listen", QStringLiteral("127.0.0.1:%1").arg(server.Port())};
+    if (carino > 0)
+        args << "--carino" << QString::number(carino);
+    notify.start(ZELVAN_APPSERVER_PATH, args);
     if (!notify.waitForFinished(10000) || notify.exitCode() != 0)
         return -1;
     const QString out = QString::fromUtf8(notify.readAllStandardOutput());
@@ -106,8 +109,10 @@ private Q_SLOTS:
         QCOMPARE(reached, 1);
         QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, 20000);
 
+        // Two quick ones, the second aimed at this customer; another customer's reaches nobody.
         QCOMPARE(Notify(server), 1);
-        QCOMPARE(Notify(server), 1);
+        QCOMPARE(Notify(server, demoUser.FCARINO), 1);
+        QCOMPARE(Notify(server, demoUser.FCARINO + 1), 0);
         QTRY_COMPARE_WITH_TIMEOUT(done.count(), 3, 20000);
         QTest::qWait(300);
         QCOMPARE(done.count(), 3);
