@@ -1,0 +1,156 @@
+#include "katalogortami.h"
+
+#include "client/catalogue/tstokayarinti.h"
+#include "tests/support/modalanswerer.h"
+
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QSpinBox>
+#include <QTest>
+
+namespace {
+
+// One row of a list (stock, new items or campaign items) for item 1 of the demo data.
+MemTable ListeSatiri(const QVariant &k)
+{
+    using T = MemTable::FieldType;
+    MemTable t;
+    t.SetFields({{"STOK_STOKNO", T::Integer}, {"BARKOD", T::Text, 20}, {"ADI", T::Text, 60},
+                 {"FINISHKOD", T::Text, 20}, {"MARKA", T::Text, 20}, {"MODEL", T::Text, 20}, {"KDV", T::Float},
+                 {"FIYAT", T::Float}, {"IND1", T::Float}, {"IND2", T::Float}, {"IND3", T::Float}, {"IND4", T::Float},
+                 {"K", T::Integer}, {"KDVDAHIL", T::Float}, {"INDIRIMYAZI", T::Text, 20}});
+    const QVariantList degerler = {1, "8690000000017", "FREN BALATASI", "F1234", "Tervola", "Tarsa 1.6", 20.0, 100.0,
+                                   10.0, 5.0, 0.0, 0.0, k, 102.6, "10+5"};
+    t.AppendRow();
+    for (int c = 0; c < degerler.size(); ++c)
+        t.SetValue(0, c, degerler[c]);
+    return t;
+}
+
+struct DialogDurumu
+{
+    QString indirimoran;
+    QString label2;
+    QString adi;
+    double birimfiyat = -1;
+    double ind1 = -1;
+    int stokno = -1;
+    bool fiyatYazilabilir = false;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(StokSatiriAcici::Liste)
+
+class TstStokSatiriAcici : public QObject
+{
+    Q_OBJECT
+
+    KatalogSunucusu m_ortam;
+
+    DialogDurumu Ac(StokSatiriAcici::Liste liste, const QVariant &k, int musteriTipi)
+    {
+        TSonucBilgisi bilgi = m_ortam.bayi;
+        bilgi.FMusteriTipi = musteriTipi;
+        KatalogPenceresi pencere(m_ortam.sunucu.Connection(), bilgi);
+        const MemTable satir = ListeSatiri(k);
+        DialogDurumu durum;
+        ModalAnswerer cevaplayici;
+        cevaplayici.AnswerNextModal([&](QWidget *w) {
+            auto *d = qobject_cast<Tstokayarinti *>(w);
+            if (!d)
+                return;
+            durum = {d->indirimoran->text(), d->Label2->text(),   d->adi->text(),
+                     d->birimfiyat->value(), d->ind1,              d->_stokno,
+                     !d->birimfiyat->isReadOnly()};
+            d->ParcaliTus2->click();
+        });
+        StokSatiriAcici &acici = pencere.sepetSekmesi->SatirAcici();
+        switch (liste) {
+        case StokSatiriAcici::Liste::Stok: acici.StokSatiriAc(satir, 1); break;
+        case StokSatiriAcici::Liste::Yeni: acici.YeniSatiriAc(satir, 1); break;
+        case StokSatiriAcici::Liste::Kampanya: acici.KampanyaSatiriAc(satir, 1); break;
+        }
+        return durum;
+    }
+
+private Q_SLOTS:
+    void initTestCase() { QVERIFY2(m_ortam.Baslat(), qPrintable(m_ortam.sunucu.Error())); }
+    void init() { m_ortam.SepetiBosalt(); }
+
+    void openersFillTheDialog_data()
+    {
+        using L = StokSatiriAcici::Liste;
+        QTest::addColumn<L>("liste");
+        QTest::addColumn<QVariant>("k");
+        QTest::addColumn<int>("tip");
+        QTest::addColumn<QString>("indirimoran");
+        QTest::addColumn<QString>("label2");
+        QTest::addColumn<double>("fiyat");
+        QTest::addColumn<double>("ind1");
+        QTest::addColumn<int>("stokno");
+        QTest::addColumn<bool>("yazilabilir");
+
+        QTest::newRow("stock, no campaign, dealer") << L::Stok << QVariant(0) << 3 << "İndirim: %10+5" << "Fiyat:"
+                                                    << 100.0 << 10.0 << 1 << false;
+        QTest::newRow("stock, campaign, salesperson") << L::Stok << QVariant(1) << 1 << "Kampanyalı 10+5"
+                                                      << "Kampanyalı Fiyat:" << 100.0 << 10.0 << 1 << true;
+        QTest::newRow("stock, empty flag") << L::Stok << QVariant() << 2 << "İndirim:" << "Fiyat:" << 0.0 << 0.0 << 1
+                                           << true;
+        QTest::newRow("new item") << L::Yeni << QVariant(0) << 3 << "İndirim:  % 10+5" << "Fiyat:" << 100.0 << 0.0
+                                  << 0 << false;
+        QTest::newRow("new campaign item, salesperson") << L::Yeni << QVariant(1) << 2 << "Kampanyalı 10+5"
+                                                        << "Kampanyalı Fiyat:" << 100.0 << 0.0 << 0 << true;
+        QTest::newRow("campaign, never writable") << L::Kampanya << QVariant(1) << 1 << "Kampanyalı 10+5"
+                                                  << "Kampanyalı Fiyat:" << 100.0 << 0.0 << 0 << false;
+    }
+    void openersFillTheDialog()
+    {
+        QFETCH(StokSatiriAcici::Liste, liste);
+        QFETCH(QVariant, k);
+        QFETCH(int, tip);
+        QFETCH(QString, indirimoran);
+        QFETCH(QString, label2);
+        QFETCH(double, fiyat);
+        QFETCH(double, ind1);
+        QFETCH(int, stokno);
+        QFETCH(bool, yazilabilir);
+
+        const DialogDurumu d = Ac(liste, k, tip);
+        QCOMPARE(d.adi, QStringLiteral("FREN BALATASI"));
+        QCOMPARE(d.indirimoran, indirimoran);
+        QCOMPARE(d.label2, label2);
+        QCOMPARE(d.birimfiyat, fiyat);
+        QCOMPARE(d.ind1, ind1);
+        QCOMPARE(d.stokno, stokno);
+        QCOMPARE(d.fiyatYazilabilir, yazilabilir);
+        QCOMPARE(m_ortam.Sepet().RecordCount(), 0); // "Vazgeç" sends nothing
+    }
+
+    void basketLineAboveRangeOpensWithTop()
+    {
+        wire::Connection baglanti = m_ortam.sunucu.OpenConnection();
+        TServerMethods1Client(baglanti).SepetEkle2(m_ortam.bayi, m_ortam.bayi.FCARINO, 1, {}, {}, 12000, 20, 0, 0,
+                                                  m_ortam.bayi.FSirano, 0, 0, 0, 0);
+        QCOMPARE(m_ortam.Sepet().Value(0, "MIKTAR").toDouble(), 12000.0);
+
+        KatalogPenceresi pencere(m_ortam.sunucu.Connection(), m_ortam.bayi);
+        pencere.sepetSekmesi->SepetAl();
+        int adet = 0;
+        QString label2;
+        ModalAnswerer cevaplayici;
+        cevaplayici.AnswerNextModal([&](QWidget *w) {
+            auto *d = qobject_cast<Tstokayarinti *>(w);
+            adet = d->adet->value();
+            label2 = d->Label2->text();
+            d->ParcaliTus1->click();
+        });
+        pencere.sepetSekmesi->SatirAcici().SepetSatiriAc(pencere.sepetSekmesi->sepet.Value(0, "SIRANO").toInt());
+        QCOMPARE(adet, 10000);
+        QCOMPARE(label2, QStringLiteral("Fiyat:"));
+        QCOMPARE(m_ortam.Sepet().Value(0, "MIKTAR").toDouble(), 10000.0);
+    }
+};
+
+QTEST_MAIN(TstStokSatiriAcici)
+#include "tst_stoksatiriacici.moc"
