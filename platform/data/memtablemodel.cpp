@@ -197,6 +197,19 @@ QVariant MemTableModel::data(const QModelIndex &index, int role) const
     ++m_dataCalls;
     if (!index.isValid() || index.row() >= m_rows || size_t(index.column()) >= m_columns.size())
         return {};
+    return roleData(index, role);
+}
+
+void MemTableModel::multiData(const QModelIndex &index, QModelRoleDataSpan roleDataSpan) const
+{
+    ++m_dataCalls;
+    const bool valid = index.isValid() && index.row() < m_rows && size_t(index.column()) < m_columns.size();
+    for (QModelRoleData &roleData : roleDataSpan)
+        roleData.setData(valid ? this->roleData(index, roleData.role()) : QVariant());
+}
+
+QVariant MemTableModel::roleData(const QModelIndex &index, int role) const
+{
     const ColumnCache &c = m_columns[size_t(index.column())];
     switch (role) {
     case Qt::DisplayRole:

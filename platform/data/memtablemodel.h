@@ -46,11 +46,13 @@ public:
     QString DisplayText(int tableRow, int column) const;
     // A number written as the column writes its values (a float column's display format).
     QString FormatLikeColumn(int column, double value) const;
-    quint64 DataCalls() const { return m_dataCalls; }
+    quint64 DataCalls() const { return m_dataCalls; } // data() and multiData() calls
 
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    // All roles a delegate asks for in one call (one bounds check, one count).
+    void multiData(const QModelIndex &index, QModelRoleDataSpan roleDataSpan) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
 
@@ -71,6 +73,7 @@ private:
         bool check = false;
     };
 
+    QVariant roleData(const QModelIndex &index, int role) const;
     void rebuildCache();
     void beginReset();
     void endReset();

@@ -42,8 +42,14 @@ void GridCellDelegate::paintBackground(QPainter *painter, const QStyleOptionView
 void GridCellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
     const GridColumn *column = m_columnAt(index.column());
+    // Plain cells first: they need nothing but the roles the base class reads.
+    if (!column || column->kind == CellKind::Text || column->kind == CellKind::Number
+        || column->kind == CellKind::Centered) {
+        QStyledItemDelegate::paint(painter, option, index);
+        return;
+    }
     const QVariant tableRow = index.data(MemTableModel::TableRowRole);
-    if (!column || !tableRow.isValid()) {
+    if (!tableRow.isValid()) { // group and footer rows of a grouped view
         QStyledItemDelegate::paint(painter, option, index);
         return;
     }
@@ -51,7 +57,6 @@ void GridCellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
     case CellKind::Text:
     case CellKind::Number:
     case CellKind::Centered:
-        QStyledItemDelegate::paint(painter, option, index);
         return;
     case CellKind::Custom: {
         const MemTable *table = m_table();

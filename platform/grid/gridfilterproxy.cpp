@@ -52,6 +52,11 @@ bool GridFilterProxy::passes(int sourceRow, int exceptColumn) const
     return true;
 }
 
+void GridFilterProxy::multiData(const QModelIndex &index, QModelRoleDataSpan roleDataSpan) const
+{
+    m_source->multiData(mapToSource(index), roleDataSpan);
+}
+
 bool GridFilterProxy::filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const
 {
     return !sourceParent.isValid() && passes(sourceRow, -1);

@@ -31,6 +31,8 @@ public:
     // The table rows in this view's sort order, filtered or not.
     QList<int> TableRowsInOrder(bool filtered) const;
     static int CompareRaw(const QVariant &left, const QVariant &right);
+    // Forwarded in one call: the delegate's roles cost one mapping, not one per role.
+    void multiData(const QModelIndex &index, QModelRoleDataSpan roleDataSpan) const override;
 
 protected:
     bool filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const override;

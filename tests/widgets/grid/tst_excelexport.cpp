@@ -7,6 +7,7 @@
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QJsonArray>
+#include <QLineEdit>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -36,6 +37,25 @@ before = [cell(c) for c in ws[ws.max_row - 1]]
 print(json.dumps({'header': [c.value for c in ws[1]], 'maxRow': ws.max_row, 'rows': rows, 'last': last,
                   'beforeLast': before}))
 )";
+
+// Types the name into the save dialog and accepts it; a dialog that stays open is
+// cancelled so that a failing test does not hang.
+void answerSaveDialog(QWidget *window, const QString &folder, const QString &name, QStringList *filters = nullptr)
+{
+    auto *dialog = qobject_cast<QFileDialog *>(window);
+    QVERIFY(dialog);
+    if (filters)
+        *filters = dialog->nameFilters();
+    dialog->setDirectory(folder);
+    auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+    QVERIFY(edit);
+    edit->setText(name);
+    static_cast<QDialog *>(dialog)->accept();
+    if (dialog->isVisible()) {
+        dialog->reject();
+        QFAIL("the save dialog did not take the name");
+    }
+}
 
 QJsonObject readBack(const QString &path)
 {
@@ -186,14 +206,8 @@ void TestExcelExport::excelKaydetSavesWhatTheDialogChose()
     QTemporaryDir dir;
     ModalAnswerer answerer;
     QStringList filters;
-    answerer.AnswerNextModal([&](QWidget *window) {
-        auto *dialog = qobject_cast<QFileDialog *>(window);
-        QVERIFY(dialog);
-        filters = dialog->nameFilters();
-        dialog->setDirectory(dir.path());
-        dialog->selectFile(dir.filePath(QStringLiteral("sepet.xls")));
-        static_cast<QDialog *>(dialog)->accept();
-    });
+    answerer.AnswerNextModal(
+        [&](QWidget *window) { answerSaveDialog(window, dir.path(), QStringLiteral("sepet.xls"), &filters); });
     MessageRecorder messages;
     ExcelKaydet(grid, &grid);
     QVERIFY(answerer.AllAnswered());
@@ -214,13 +228,7 @@ void TestExcelExport::excelKaydetShowsTheError()
     grid.SetTable(&table);
     QTemporaryDir dir;
     ModalAnswerer answerer;
-    answerer.AnswerNextModal([&](QWidget *window) {
-        auto *dialog = qobject_cast<QFileDialog *>(window);
-        QVERIFY(dialog);
-        dialog->setDirectory(dir.path());
-        dialog->selectFile(dir.filePath(QStringLiteral("uzun")));
-        static_cast<QDialog *>(dialog)->accept();
-    });
+    answerer.AnswerNextModal([&](QWidget *window) { answerSaveDialog(window, dir.path(), QStringLiteral("uzun")); });
     MessageRecorder messages;
     ExcelKaydet(grid, &grid);
     QCOMPARE(messages.Count(), 1);
