@@ -227,8 +227,6 @@ QVariant MemTableModel::roleData(const QModelIndex &index, int role) const
     }
     case TableRowRole:
         return index.row();
-    case TableColumnRole:
-        return c.tableColumn;
     default:
         return {};
     }

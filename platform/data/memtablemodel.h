@@ -19,7 +19,6 @@ public:
     enum Role {
         RawValueRole = Qt::UserRole + 1, // the table's value (invalid QVariant for null)
         TableRowRole,                    // the row's index in the table
-        TableColumnRole,                 // the bound table column, -1 when unbound
     };
 
     struct Binding

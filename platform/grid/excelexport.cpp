@@ -51,7 +51,7 @@ QString writeWorkbook(const GridView &view, const QString &file)
     }
     // Every row of the view's data, in its current sort order: the header filter and
     // collapsed groups do not limit the export.
-    const QList<int> rows = table ? view.Proxy()->TableRowsInOrder(false) : QList<int>();
+    const QList<int> rows = table ? view.Proxy()->TableRowsInOrder() : QList<int>();
     if (rows.size() + 1 > MaxExcelRows)
         return QStringLiteral("Excel sayfasına en çok %1 satır yazılabilir; tabloda %2 satır var.")
             .arg(MaxExcelRows - 1)

@@ -111,15 +111,9 @@ QList<GridFilterProxy::DistinctValue> GridFilterProxy::DistinctValues(int column
     return values;
 }
 
-QList<int> GridFilterProxy::TableRowsInOrder(bool filtered) const
+QList<int> GridFilterProxy::TableRowsInOrder() const
 {
     QList<int> rows;
-    if (filtered) {
-        rows.reserve(rowCount());
-        for (int row = 0; row < rowCount(); ++row)
-            rows.append(mapToSource(index(row, 0)).row());
-        return rows;
-    }
     const int count = m_source->rowCount();
     rows.reserve(count);
     for (int row = 0; row < count; ++row)

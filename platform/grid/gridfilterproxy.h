@@ -28,8 +28,8 @@ public:
     bool HasAnyValueFilter() const { return !m_filters.isEmpty(); }
     // The texts of a column over the rows that pass the other columns' filters, ordered by value.
     QList<DistinctValue> DistinctValues(int column) const;
-    // The table rows in this view's sort order, filtered or not.
-    QList<int> TableRowsInOrder(bool filtered) const;
+    // Every table row, filtered or not, in this view's sort order.
+    QList<int> TableRowsInOrder() const;
     static int CompareRaw(const QVariant &left, const QVariant &right);
     // Forwarded in one call: the delegate's roles cost one mapping, not one per role.
     void multiData(const QModelIndex &index, QModelRoleDataSpan roleDataSpan) const override;

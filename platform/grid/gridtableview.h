@@ -14,7 +14,6 @@ public:
 
     void keyboardSearch(const QString &search) override;
     QString IncrementalSearchText() const { return m_search; }
-    void ClearIncrementalSearch() { m_search.clear(); }
 
 private:
     bool findFrom(int startRow, int column, const QString &folded);

@@ -439,9 +439,11 @@ ColumnChooser *GridView::ShowColumnChooser()
 
 void GridView::headerMenu(const QPoint &pos)
 {
-    QMenu menu(this);
-    menu.addAction(QStringLiteral("Sütun Seçici"), this, &GridView::ShowColumnChooser);
-    menu.exec(m_header->mapToGlobal(pos));
+    auto *menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("baslikMenusu"));
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->addAction(QStringLiteral("Sütun Seçici"), this, &GridView::ShowColumnChooser);
+    menu->popup(m_header->mapToGlobal(pos));
 }
 
 QString GridView::IncrementalSearchText() const

@@ -82,11 +82,6 @@ QVariant GroupedTableModel::GroupKey(int group) const
     return m_groups.at(size_t(group)).key;
 }
 
-QList<int> GroupedTableModel::GroupRows(int group) const
-{
-    return m_groups.at(size_t(group)).rows;
-}
-
 QString GroupedTableModel::Summary(int column, const QList<int> &tableRows) const
 {
     if (column < 0 || column >= m_columns.size() || column >= m_flat->columnCount())
@@ -115,11 +110,6 @@ QString GroupedTableModel::SummaryOverAll(int column) const
     for (const Group &g : m_groups)
         all += g.rows;
     return Summary(column, all);
-}
-
-QModelIndex GroupedTableModel::GroupIndex(int group) const
-{
-    return index(2 * group, 0);
 }
 
 QModelIndex GroupedTableModel::index(int row, int column, const QModelIndex &parent) const

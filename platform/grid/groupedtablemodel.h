@@ -25,11 +25,9 @@ public:
     void SetGroupField(const QString &field, const QString &caption);
     int GroupCount() const { return int(m_groups.size()); }
     QVariant GroupKey(int group) const;
-    QList<int> GroupRows(int group) const; // table rows
     // A summary over the given table rows, formatted like the column; empty without summary.
     QString Summary(int column, const QList<int> &tableRows) const;
     QString SummaryOverAll(int column) const;
-    QModelIndex GroupIndex(int group) const;
 
     QModelIndex index(int row, int column, const QModelIndex &parent = {}) const override;
     QModelIndex parent(const QModelIndex &child) const override;

@@ -9,6 +9,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QListWidget>
+#include <QMenu>
 #include <QPainter>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -104,6 +105,7 @@ private slots:
     void footerFollowsHeaderFilter();
     void focusedRowIsTheDisplayedRow();
     void columnChooserListsOfferedColumnsOnly();
+    void headerFunnelFiltersAndCaptionSorts();
     void incrementalSearchFoldsTurkishCase_data();
     void incrementalSearchFoldsTurkishCase();
     void detachedViewReadsNothing();
@@ -319,6 +321,45 @@ void TestGridView::columnChooserListsOfferedColumnsOnly()
     QVERIFY(!grid.View()->horizontalHeader()->isSectionHidden(columnOf(grid, "OEM1")));
     list->item(0)->setCheckState(Qt::Unchecked);
     QVERIFY(!grid.IsColumnShown("ADI"));
+}
+
+void TestGridView::headerFunnelFiltersAndCaptionSorts()
+{
+    MemTable table;
+    fillParts(table);
+    GridView grid;
+    grid.SetColumns(partColumns());
+    grid.SetTable(&table);
+    grid.resize(900, 400);
+    grid.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&grid));
+    grid.ApplyWeightLayout(30);
+    auto *header = grid.View()->horizontalHeader();
+    auto *model = grid.View()->model();
+    const int price = columnOf(grid, "FIYAT");
+    const QRect section(header->sectionViewportPosition(price), 0, header->sectionSize(price), header->height());
+
+    // The funnel opens the value list and leaves the order alone.
+    const QPoint funnel(section.right() - 9, section.center().y());
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, funnel);
+    auto *popup = grid.findChild<HeaderFilterPopup *>();
+    QVERIFY(popup && popup->isVisible());
+    QCOMPARE(popup->List()->count(), 7);
+    QCOMPARE(model->index(0, price).data(MemTableModel::RawValueRole).toDouble(), 1250.5);
+    popup->close();
+
+    // The caption sorts.
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(section.left() + 10, section.center().y()));
+    QCOMPARE(model->index(0, price).data(MemTableModel::RawValueRole).toDouble(), 7.5);
+
+    // The header's context menu offers the column chooser.
+    emit header->customContextMenuRequested(QPoint(section.left() + 10, 5));
+    auto *menu = grid.findChild<QMenu *>(QStringLiteral("baslikMenusu"));
+    QVERIFY(menu);
+    QCOMPARE(menu->actions().size(), 1);
+    QCOMPARE(menu->actions().first()->text(), QStringLiteral("Sütun Seçici"));
+    menu->actions().first()->trigger();
+    QVERIFY(grid.findChild<ColumnChooser *>());
 }
 
 void TestGridView::incrementalSearchFoldsTurkishCase_data()
