@@ -39,8 +39,11 @@ void GridCellDelegate::paintBackground(QPainter *painter, const QStyleOptionView
     style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
 }
 
-void GridCellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
+void GridCellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &given, const QModelIndex &index) const
 {
+    QStyleOptionViewItem option = given;
+    if (!m_focusRect)
+        option.state &= ~QStyle::State_HasFocus;
     const GridColumn *column = m_columnAt(index.column());
     // Plain cells first: they need nothing but the roles the base class reads.
     if (!column || column->kind == CellKind::Text || column->kind == CellKind::Number

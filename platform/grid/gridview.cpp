@@ -302,6 +302,12 @@ void GridView::SetFooterVisible(bool on)
     m_footer->setVisible(on);
 }
 
+void GridView::SetFocusRect(bool on)
+{
+    m_delegate->SetFocusRect(on);
+    m_view->viewport()->update();
+}
+
 void GridView::SetHeaderFilters(bool on)
 {
     m_header->SetFilterButtons(on);

@@ -59,6 +59,7 @@ public:
     void SetHeaderHeight(int height);
     void SetFooterVisible(bool on);
     void SetHeaderFilters(bool on);
+    void SetFocusRect(bool on); // the frame around the focused cell
 
     bool HasFocusedRow() const;
     QVariant FocusedValue(const QString &field) const; // raw value; invalid when none
