@@ -107,9 +107,14 @@ void GridCellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &give
 QSize GridCellDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
     const GridColumn *column = m_columnAt(index.column());
+    QSize size;
     if (column && (column->kind == CellKind::Icon || column->kind == CellKind::Check))
-        return {32, 24};
-    if (column && column->kind == CellKind::Custom && column->painter)
-        return {150, option.rect.height()};
-    return QStyledItemDelegate::sizeHint(option, index);
+        size = {32, 24};
+    else if (column && column->kind == CellKind::Custom && column->painter)
+        size = {150, option.rect.height()};
+    else
+        size = QStyledItemDelegate::sizeHint(option, index);
+    if (m_rowHeight > 0)
+        size.setHeight(m_rowHeight);
+    return size;
 }

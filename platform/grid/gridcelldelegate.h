@@ -20,6 +20,7 @@ public:
     // The icon an icon column shows for a raw value; null when none.
     static QIcon IconFor(const GridColumn &column, const QVariant &value);
     void SetFocusRect(bool on) { m_focusRect = on; }
+    void SetRowHeight(int height) { m_rowHeight = height; } // 0: by content
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
@@ -30,4 +31,5 @@ private:
     ColumnAt m_columnAt;
     TableOf m_table;
     bool m_focusRect = true;
+    int m_rowHeight = 0;
 };

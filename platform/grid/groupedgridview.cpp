@@ -134,7 +134,8 @@ void GroupedGridView::EndUpdate()
 
 void GroupedGridView::SetRowHeight(int height)
 {
-    m_view->setStyleSheet(QStringLiteral("QTreeView::item { height: %1px; }").arg(height));
+    m_delegate->SetRowHeight(height);
+    m_view->doItemsLayout();
 }
 
 void GroupedGridView::SetFooterVisible(bool on)

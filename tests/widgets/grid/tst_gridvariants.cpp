@@ -108,6 +108,7 @@ void TestGridVariants::collapsedGroupsKeepTheirFooters()
     grid.SetColumns(orderColumns());
     grid.SetGroupField("SATICIADI", "Satıcı");
     grid.SetTable(&table);
+    grid.SetRowHeight(30);
     grid.resize(700, 500);
     grid.show();
     QVERIFY(QTest::qWaitForWindowExposed(&grid));
@@ -122,6 +123,7 @@ void TestGridVariants::collapsedGroupsKeepTheirFooters()
                  int(GroupedTableModel::GroupFooterRow));
     }
     QCOMPARE(model->index(2, 0).data().toString(), QStringLiteral("Satıcı : Ahmet"));
+    QCOMPARE(view->visualRect(model->index(1, 1)).height(), 30);
     // A reload regroups and the collapsed look holds after CollapseAll again.
     MemTable more;
     fillOrders(more);
