@@ -11,7 +11,9 @@
 // Qt table model over a MemTable. Its columns are a list of field names bound by name at
 // every reset (a name the table lacks gives an empty column); without bindings it shows
 // the table's own columns. A load is one model reset: the table's DisableControls /
-// EnableControls bracket becomes beginResetModel / endResetModel.
+// EnableControls bracket becomes beginResetModel / endResetModel. Formats and field
+// positions are cached at each reset: data() looks nothing up and parses no format; only
+// number and date texts are built per call.
 class MemTableModel : public QAbstractTableModel, public MemTableObserver
 {
     Q_OBJECT

@@ -5,6 +5,7 @@
 #include "platform/grid/gridview.h"
 #include "platform/grid/headerfilterpopup.h"
 
+#include <QAbstractItemModelTester>
 #include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -234,10 +235,11 @@ void TestGridView::bindsByNameAndCarriesUndefinedFields()
 void TestGridView::footerFollowsHeaderFilter()
 {
     MemTable table;
-    fillParts(table);
     GridView grid;
+    QAbstractItemModelTester tester(grid.View()->model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
     grid.SetColumns(partColumns());
     grid.SetTable(&table);
+    fillParts(table);
     grid.SetFooterVisible(true);
     grid.resize(900, 400);
     grid.show();
