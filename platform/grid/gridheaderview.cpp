@@ -39,7 +39,7 @@ int GridHeaderView::funnelAt(const QPoint &pos) const
     if (!m_filterButtons)
         return -1;
     const int logical = logicalIndexAt(pos);
-    if (logical < 0 || sectionSize(logical) < 3 * FunnelWidth)
+    if (logical < 0 || sectionSize(logical) < FunnelWidth + 8)
         return -1;
     return FilterButtonRect(logical).adjusted(-2, -4, 2, 4).contains(pos) ? logical : -1;
 }
@@ -49,7 +49,7 @@ void GridHeaderView::paintSection(QPainter *painter, const QRect &rect, int logi
     painter->save();
     QHeaderView::paintSection(painter, rect, logicalIndex);
     painter->restore();
-    if (!m_filterButtons || rect.width() < 3 * FunnelWidth)
+    if (!m_filterButtons || rect.width() < FunnelWidth + 8)
         return;
     const QRect r = funnelRect(rect);
     const bool active = m_active && m_active(logicalIndex);
