@@ -3,7 +3,10 @@
 #include "client/catalogue/stokikonlari.h"
 #include "platform/data/displayformat.h"
 
+#include <QFontMetrics>
 #include <QPainter>
+
+#include <algorithm>
 
 namespace {
 
@@ -30,6 +33,25 @@ QString Fiyat(const MemTable &stok, int satir, const QString &alan, const QLocal
 {
     const QVariant deger = stok.Value(satir, alan);
     return deger.isValid() ? FormatNumber(deger.toDouble(), DecimalDisplayFormat, yerel) : QString();
+}
+
+// The cell's font, made smaller when the longest line would not fit: a clipped price is worse
+// than a small one.
+QFont SigdirilmisYazi(QFont yazi, const QString &metin, int genislik)
+{
+    int enGenis = 0;
+    const QFontMetrics olcu(yazi);
+    for (const QString &satir : metin.split(u'\n'))
+        enGenis = std::max(enGenis, olcu.horizontalAdvance(satir));
+    if (enGenis <= genislik || enGenis == 0)
+        return yazi;
+    const qreal boy = yazi.pixelSize() > 0 ? yazi.pixelSize() : yazi.pointSizeF();
+    const qreal yeni = std::max<qreal>(7, boy * genislik / enGenis);
+    if (yazi.pixelSize() > 0)
+        yazi.setPixelSize(int(yeni));
+    else
+        yazi.setPointSizeF(yeni);
+    return yazi;
 }
 
 } // namespace
@@ -115,9 +137,9 @@ void FiyatBilgisiCiz(QPainter *painter, const QStyleOptionViewItem &secenek, con
                                                        : QPalette::Base;
     painter->fillRect(secenek.rect, renkler.brush(zemin));
     painter->setPen(renkler.color(secili ? QPalette::HighlightedText : QPalette::Text));
-    painter->setFont(secenek.font);
     // The trailing line break would only add an empty line to the centring.
-    const QString metin = FiyatBilgisiMetni(stok, satir).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    painter->drawText(secenek.rect.adjusted(10, 0, -10, 0), Qt::AlignRight | Qt::AlignVCenter | Qt::TextWordWrap,
-                      metin.chopped(1));
+    const QString metin = FiyatBilgisiMetni(stok, satir).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).chopped(1);
+    const QRect alan = secenek.rect.adjusted(10, 0, -10, 0);
+    painter->setFont(SigdirilmisYazi(secenek.font, metin, alan.width()));
+    painter->drawText(alan, Qt::AlignRight | Qt::AlignVCenter, metin);
 }

@@ -6,6 +6,7 @@
 #include "client/server/tservermethods1client.h"
 #include "client/util/baglantiac.h"
 #include "platform/grid/gridview.h"
+#include "platform/ui/badgetabwidget.h"
 #include "platform/ui/busyanimation.h"
 #include "platform/ui/gifresim.h"
 #include "platform/wire/connection.h"
@@ -43,7 +44,7 @@ struct KatalogPenceresi
         aramaSatiri->addWidget(gifstokara);
         aramaSatiri->addStretch();
         duzen->addLayout(aramaSatiri);
-        sekmeler = new QTabWidget(&ust);
+        sekmeler = new BadgeTabWidget(&ust);
         duzen->addWidget(sekmeler);
         sepetSekmesi = new SepetSekmesi(bagc, sbilgi);
         stokSekmesi = new StokListesiSekmesi(bagc, sbilgi, sepetSekmesi->SatirAcici());
