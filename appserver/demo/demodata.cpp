@@ -16,7 +16,7 @@ namespace demodata {
 namespace {
 
 constexpr int CustomerCount = 40;
-constexpr int ItemPictureCount = 24;
+constexpr int PicturesPerPart = 2; // pictures of a part kind, told apart by colour and angle
 
 const QStringList Salespersons = {"Kerem Yalınay", "Sevda Orhuner", "Bora Tezcanlı"};
 const QStringList FirmFirst = {"Akdere", "Bayrakçı", "Cevizli", "Doruk", "Erdemir", "Fırat", "Gökova", "Hisar",
@@ -28,20 +28,27 @@ const QStringList Brands = {"Tervola", "Marsek", "Dorvin", "Kaltex", "Ruvena", "
                             "Astrel", "Norvik"};
 const QStringList Models = {"Tarsa 1.6", "Velda 2.0 TDI", "Korin 1.4", "Mistral 1.5 dCi", "Aruna 1.3 CDTI",
                             "Pegaso 2.2", "Lumo 1.2", "Boreal 1.9 D", "Serin 1.6 16V", "Kadena 2.5"};
+using demopictures::Product;
 struct PartKind
 {
     const char *name;
     const char *group;
+    Product picture;
 };
 const QList<PartKind> Parts = {
-    {"FREN BALATASI ÖN", "FREN"}, {"FREN BALATASI ARKA", "FREN"}, {"FREN DİSKİ ÖN", "FREN"},
-    {"FREN KALİPERİ", "FREN"}, {"YAĞ FİLTRESİ", "FİLTRE"}, {"HAVA FİLTRESİ", "FİLTRE"},
-    {"POLEN FİLTRESİ", "FİLTRE"}, {"YAKIT FİLTRESİ", "FİLTRE"}, {"AMORTİSÖR ÖN", "SÜSPANSİYON"},
-    {"AMORTİSÖR ARKA", "SÜSPANSİYON"}, {"ROT BAŞI", "SÜSPANSİYON"}, {"SALINCAK ALT", "SÜSPANSİYON"},
-    {"Z ROT", "SÜSPANSİYON"}, {"SU POMPASI", "SOĞUTMA"}, {"TERMOSTAT", "SOĞUTMA"}, {"RADYATÖR", "SOĞUTMA"},
-    {"TRİGER SETİ", "MOTOR"}, {"DEBRİYAJ SETİ", "ŞANZIMAN"}, {"ŞANZIMAN KULAĞI", "ŞANZIMAN"},
-    {"BUJİ", "ELEKTRİK"}, {"ALTERNATÖR", "ELEKTRİK"}, {"MARŞ MOTORU", "ELEKTRİK"}, {"FAR AMPULÜ H7", "AYDINLATMA"},
-    {"STOP LAMBASI SOL", "AYDINLATMA"}, {"MOTOR KULAĞI", "MOTOR"}, {"SİLİNDİR KAPAK CONTASI", "MOTOR"}};
+    {"FREN BALATASI ÖN", "FREN", Product::BrakePads}, {"FREN BALATASI ARKA", "FREN", Product::BrakePads},
+    {"FREN DİSKİ ÖN", "FREN", Product::BrakeDisc}, {"FREN KALİPERİ", "FREN", Product::BrakeCaliper},
+    {"YAĞ FİLTRESİ", "FİLTRE", Product::OilFilter}, {"HAVA FİLTRESİ", "FİLTRE", Product::AirFilter},
+    {"POLEN FİLTRESİ", "FİLTRE", Product::CabinFilter}, {"YAKIT FİLTRESİ", "FİLTRE", Product::FuelFilter},
+    {"AMORTİSÖR ÖN", "SÜSPANSİYON", Product::FrontShock}, {"AMORTİSÖR ARKA", "SÜSPANSİYON", Product::RearShock},
+    {"ROT BAŞI", "SÜSPANSİYON", Product::TieRodEnd}, {"SALINCAK ALT", "SÜSPANSİYON", Product::ControlArm},
+    {"Z ROT", "SÜSPANSİYON", Product::StabiliserLink}, {"SU POMPASI", "SOĞUTMA", Product::WaterPump},
+    {"TERMOSTAT", "SOĞUTMA", Product::Thermostat}, {"RADYATÖR", "SOĞUTMA", Product::Radiator},
+    {"TRİGER SETİ", "MOTOR", Product::TimingKit}, {"DEBRİYAJ SETİ", "ŞANZIMAN", Product::ClutchKit},
+    {"ŞANZIMAN KULAĞI", "ŞANZIMAN", Product::GearboxMount}, {"BUJİ", "ELEKTRİK", Product::SparkPlug},
+    {"ALTERNATÖR", "ELEKTRİK", Product::Alternator}, {"MARŞ MOTORU", "ELEKTRİK", Product::StarterMotor},
+    {"FAR AMPULÜ H7", "AYDINLATMA", Product::Bulb}, {"STOP LAMBASI SOL", "AYDINLATMA", Product::TailLamp},
+    {"MOTOR KULAĞI", "MOTOR", Product::EngineMount}, {"SİLİNDİR KAPAK CONTASI", "MOTOR", Product::HeadGasket}};
 const QList<double> Rates = {2, 3, 5, 7.5, 10, 12.5, 15, 20};
 
 QString Alnum(DemoRandom &random, int length)
@@ -128,8 +135,11 @@ void FillCustomers(const QSqlDatabase &db, DemoRandom &random)
 
 void FillItems(const QSqlDatabase &db, DemoRandom &random, int itemCount)
 {
-    for (int i = 0; i < ItemPictureCount; ++i)
-        Run(db, "INSERT INTO resimler (resimno, jpeg) VALUES (?, ?)", {i + 1, demopictures::ItemJpeg(i)});
+    for (int part = 0; part < Parts.size(); ++part)
+        for (int variant = 0; variant < PicturesPerPart; ++variant)
+            Run(db, "INSERT INTO resimler (resimno, jpeg) VALUES (?, ?)",
+                {part * PicturesPerPart + variant + 1,
+                 demopictures::ItemJpeg(Parts[part].picture, part * PicturesPerPart + variant)});
 
     QSqlQuery item(db);
     item.prepare("INSERT INTO stoklar (stokno, kod, adi, digeradi, oem1, oem2, oem3, oem4, oemno, ureticikodu, "
@@ -160,8 +170,11 @@ void FillItems(const QSqlDatabase &db, DemoRandom &random, int itemCount)
         const double campaignPrice = campaign ? std::round(price * random.Between(70, 90)) / 100.0 : 0.0;
         const double onHand = random.Chance(70) ? random.Between(1, 200) : 0;
         const int state = onHand > 0 ? 1 : random.Pick(QList<int>{0, 2, 3, 4, 5});
-        const QVariant picture = random.Chance(60) ? QVariant(random.Between(1, ItemPictureCount))
-                                                   : QVariant(QMetaType::fromType<int>());
+        // Each draw takes one number from the generator whatever the bound, so the rest of the data
+        // does not depend on how many pictures there are.
+        const QVariant picture = random.Chance(60)
+                                     ? QVariant(partIndex * PicturesPerPart + random.Below(PicturesPerPart) + 1)
+                                     : QVariant(QMetaType::fromType<int>());
         const QVariantList values = {stokno, code, name, QString::fromUtf8(part.name), oem[0], oem[1], oem[2], oem[3],
                                      oem[0], maker, finish, barcode, stokno,
                                      QStringLiteral("D%1").arg(partIndex % 8 + 1),

@@ -1,16 +1,23 @@
 #include "appserver/demo/demopictures.h"
 
-#include "appserver/demo/demorandom.h"
 #include "appserver/demo/gifencoder.h"
 
 #include <QBuffer>
 #include <QColor>
+#include <QHash>
 #include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPainterPathStroker>
 
 #include <cmath>
+#include <numbers>
 
 namespace demopictures {
 namespace {
+
+const QColor DeepBlue(0x12, 0x3A, 0x6B);
+const QColor Orange(0xF5, 0xA6, 0x23);
 
 QByteArray Encode(const QImage &image, const char *format, int quality = -1)
 {
@@ -21,84 +28,1469 @@ QByteArray Encode(const QImage &image, const char *format, int quality = -1)
     return bytes;
 }
 
-// A diagonal gradient, a few discs and bars, and fine grain so that the picture has detail.
-QImage Scene(int width, int height, int variant)
+// ---- Stroke font: capitals on a 10-unit cap height, drawn as centre lines with a round pen.
+
+struct GlyphSource
 {
-    DemoRandom random(0x5EED0000u + std::uint64_t(variant));
-    const QColor from = QColor::fromHsv(random.Below(360), 90 + random.Below(80), 200);
-    const QColor to = QColor::fromHsv(random.Below(360), 140 + random.Below(100), 90 + random.Below(80));
-    struct Disc { int x, y, r; QColor colour; };
-    QList<Disc> discs;
-    for (int i = 0; i < 4; ++i)
-        discs.append({random.Below(width), random.Below(height), 20 + random.Below(height / 3),
-                      QColor::fromHsv(random.Below(360), 200, 230)});
-    QImage image(width, height, QImage::Format_RGB32);
-    for (int y = 0; y < height; ++y) {
-        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
-        for (int x = 0; x < width; ++x) {
-            const double t = double(x + y) / double(width + height);
-            int r = int(from.red() * (1 - t) + to.red() * t);
-            int g = int(from.green() * (1 - t) + to.green() * t);
-            int b = int(from.blue() * (1 - t) + to.blue() * t);
-            for (const Disc &disc : discs) {
-                const int dx = x - disc.x;
-                const int dy = y - disc.y;
-                if (dx * dx + dy * dy < disc.r * disc.r) {
-                    r = (r + disc.colour.red()) / 2;
-                    g = (g + disc.colour.green()) / 2;
-                    b = (b + disc.colour.blue()) / 2;
-                }
+    char16_t character;
+    double width;
+    const char *strokes; // M/L/Q commands with absolute coordinates, y down, baseline at 10
+};
+
+const GlyphSource GlyphSources[] = {
+    {u'A', 7, "M0 10 L3.5 0 L7 10 M1.3 6.6 L5.7 6.6"},
+    {u'B', 6.3, "M0 5 L3.6 5 Q6.3 5 6.3 7.5 Q6.3 10 3.6 10 L0 10 L0 0 L3.3 0 Q5.9 0 5.9 2.5 Q5.9 5 3.3 5"},
+    {u'C', 6.4, "M6.4 1.6 Q5.4 0 3.6 0 Q0 0 0 5 Q0 10 3.6 10 Q5.4 10 6.4 8.4"},
+    {u'D', 6.6, "M0 0 L0 10 L2.8 10 Q6.6 10 6.6 5 Q6.6 0 2.8 0 Z"},
+    {u'E', 5.6, "M5.6 0 L0 0 L0 10 L5.6 10 M0 5 L4.8 5"},
+    {u'F', 5.6, "M5.6 0 L0 0 L0 10 M0 5 L4.8 5"},
+    {u'G', 6.6, "M6.4 1.6 Q5.4 0 3.6 0 Q0 0 0 5 Q0 10 3.6 10 Q6.6 10 6.6 6.4 L6.6 5.4 L3.8 5.4"},
+    {u'H', 6.2, "M0 0 L0 10 M6.2 0 L6.2 10 M0 5 L6.2 5"},
+    {u'I', 0, "M0 0 L0 10"},
+    {u'J', 5, "M5 0 L5 7 Q5 10 2.5 10 Q0 10 0 7.6"},
+    {u'K', 6.2, "M0 0 L0 10 M6.2 0 L0 6.4 M2.3 4.1 L6.4 10"},
+    {u'L', 5.4, "M0 0 L0 10 L5.4 10"},
+    {u'M', 8, "M0 10 L0 0 L4 7.2 L8 0 L8 10"},
+    {u'N', 6.4, "M0 10 L0 0 L6.4 10 L6.4 0"},
+    {u'O', 7.2, "M3.6 0 Q7.2 0 7.2 5 Q7.2 10 3.6 10 Q0 10 0 5 Q0 0 3.6 0 Z"},
+    {u'P', 6.2, "M0 10 L0 0 L3.4 0 Q6.2 0 6.2 2.8 Q6.2 5.6 3.4 5.6 L0 5.6"},
+    {u'Q', 7.2, "M3.6 0 Q7.2 0 7.2 5 Q7.2 10 3.6 10 Q0 10 0 5 Q0 0 3.6 0 Z M4.4 7.2 L7.3 10.4"},
+    {u'R', 6.3, "M0 10 L0 0 L3.4 0 Q6.2 0 6.2 2.8 Q6.2 5.6 3.4 5.6 L0 5.6 M3.4 5.6 L6.4 10"},
+    {u'S', 6.2, "M6 1.5 Q5 0 3.1 0 Q0.2 0 0.2 2.6 Q0.2 5 3.1 5 Q6.2 5 6.2 7.5 Q6.2 10 3.1 10 Q1 10 0 8.5"},
+    {u'T', 6.8, "M0 0 L6.8 0 M3.4 0 L3.4 10"},
+    {u'U', 6.4, "M0 0 L0 6.6 Q0 10 3.2 10 Q6.4 10 6.4 6.6 L6.4 0"},
+    {u'V', 7, "M0 0 L3.5 10 L7 0"},
+    {u'W', 9.4, "M0 0 L2.3 10 L4.7 1.8 L7.1 10 L9.4 0"},
+    {u'X', 6.6, "M0 0 L6.6 10 M6.6 0 L0 10"},
+    {u'Y', 7, "M0 0 L3.5 5.2 L7 0 M3.5 5.2 L3.5 10"},
+    {u'Z', 6.4, "M0 0 L6.4 0 L0 10 L6.4 10"},
+    {u'0', 6.2, "M3.1 0 Q6.2 0 6.2 5 Q6.2 10 3.1 10 Q0 10 0 5 Q0 0 3.1 0 Z"},
+    {u'1', 3.2, "M0 2.2 L3 0 L3 10"},
+    {u'2', 6.2, "M0.2 2 Q0.9 0 3.1 0 Q6 0 6 2.8 Q6 4.7 3.6 6.4 L0 10 L6.2 10"},
+    {u'3', 6.2, "M0.2 1.2 Q1.2 0 3 0 Q5.9 0 5.9 2.5 Q5.9 5 3 5 Q6.2 5 6.2 7.5 Q6.2 10 3 10 Q0.9 10 0 8.7"},
+    {u'4', 6.6, "M5 10 L5 0 L0 7 L6.6 7"},
+    {u'5', 6.2, "M5.8 0 L0.8 0 L0.3 4.7 Q1.5 3.9 3.1 3.9 Q6.2 3.9 6.2 6.9 Q6.2 10 3.1 10 Q1 10 0 8.7"},
+    {u'6', 6.2, "M5.6 0.7 Q4.6 0 3.3 0 Q0 0 0 5.5 L0 6.7 M0 6.9 Q0 3.8 3.1 3.8 Q6.2 3.8 6.2 6.9 Q6.2 10 3.1 10 "
+                "Q0 10 0 6.9"},
+    {u'7', 6.2, "M0 0 L6.2 0 L2.2 10"},
+    {u'8', 6.2, "M3.1 5 Q0.3 5 0.3 2.5 Q0.3 0 3.1 0 Q5.9 0 5.9 2.5 Q5.9 5 3.1 5 Q0 5 0 7.5 Q0 10 3.1 10 "
+                "Q6.2 10 6.2 7.5 Q6.2 5 3.1 5 Z"},
+    {u'9', 6.2, "M0.6 9.3 Q1.6 10 2.9 10 Q6.2 10 6.2 4.5 L6.2 3.3 M6.2 3.1 Q6.2 6.2 3.1 6.2 Q0 6.2 0 3.1 "
+                "Q0 0 3.1 0 Q6.2 0 6.2 3.1"},
+    {u'%', 7.4, "M0.6 10 L6.8 0 M1.6 0 Q3.2 0 3.2 1.8 Q3.2 3.6 1.6 3.6 Q0 3.6 0 1.8 Q0 0 1.6 0 Z "
+                "M5.8 6.4 Q7.4 6.4 7.4 8.2 Q7.4 10 5.8 10 Q4.2 10 4.2 8.2 Q4.2 6.4 5.8 6.4 Z"},
+    {u'-', 3.6, "M0 6 L3.6 6"},
+    {u'\u2014', 8, "M0 6 L8 6"},
+    {u'.', 0, "M0 10 L0.01 10"},
+    {u',', 0.6, "M0.6 9.8 L0 11.6"},
+    {u':', 0, "M0 3.6 L0.01 3.6 M0 10 L0.01 10"},
+    {u'!', 0, "M0 0 L0 6.6 M0 10 L0.01 10"},
+    {u'\'', 0, "M0 0 L0 2.8"},
+    {u'+', 6, "M0 5.4 L6 5.4 M3 2.4 L3 8.4"},
+    {u'/', 5, "M0 10.6 L5 -0.6"},
+    {u'(', 2.2, "M2.2 -0.6 Q0 2 0 5 Q0 8 2.2 10.6"},
+    {u')', 2.2, "M0 -0.6 Q2.2 2 2.2 5 Q2.2 8 0 10.6"},
+    {u'&', 7, "M7 10 L1.4 3.6 Q0.6 2.6 0.6 2 Q0.6 0 2.8 0 Q5 0 5 2 Q5 3.4 2.8 4.8 Q0 6.6 0 7.8 Q0 10 3 10 "
+              "Q5.6 10 7 6"},
+};
+
+// Turkish capitals: a base glyph with a mark above or below.
+struct Accented
+{
+    char16_t character;
+    char16_t base;
+    const char *mark;
+};
+
+const Accented AccentedSources[] = {
+    {u'Ç', u'C', "M3.6 10 L3.6 10.8 Q4.8 11 4.6 12 Q4.3 12.9 2.9 12.6"},
+    {u'Ş', u'S', "M3.1 10 L3.1 10.8 Q4.3 11 4.1 12 Q3.8 12.9 2.4 12.6"},
+    {u'Ğ', u'G', "M2 -2.8 Q3.3 -0.6 4.6 -2.8"},
+    {u'Ö', u'O', "M2.2 -2 L2.21 -2 M5 -2 L5.01 -2"},
+    {u'Ü', u'U', "M1.8 -2 L1.81 -2 M4.6 -2 L4.61 -2"},
+    {u'İ', u'I', "M0 -2.2 L0.01 -2.2"},
+};
+
+QPainterPath ParseStrokes(const char *source)
+{
+    QPainterPath path;
+    const QStringList tokens = QString::fromLatin1(source).split(u' ', Qt::SkipEmptyParts);
+    QChar command = u'M';
+    QList<double> numbers;
+    auto flush = [&] {
+        if (command == u'M' && numbers.size() == 2)
+            path.moveTo(numbers[0], numbers[1]);
+        else if (command == u'L' && numbers.size() == 2)
+            path.lineTo(numbers[0], numbers[1]);
+        else if (command == u'Q' && numbers.size() == 4)
+            path.quadTo(numbers[0], numbers[1], numbers[2], numbers[3]);
+        else
+            return;
+        numbers.clear();
+    };
+    for (QString token : tokens) {
+        if (token[0].isLetter()) {
+            command = token[0];
+            token.remove(0, 1);
+            if (command == u'Z') {
+                path.closeSubpath();
+                continue;
             }
-            if ((y / 12) % 5 == 0 && x % 40 < 30) {
-                r = 255 - r;
-                g = 255 - g;
-            }
-            const int grain = int(random.Below(17)) - 8;
-            line[x] = qRgb(qBound(0, r + grain, 255), qBound(0, g + grain, 255), qBound(0, b + grain, 255));
+        }
+        if (!token.isEmpty())
+            numbers.append(token.toDouble());
+        flush();
+    }
+    return path;
+}
+
+struct Glyph
+{
+    double width = 0;
+    QPainterPath strokes;
+};
+
+const QHash<char16_t, Glyph> &Glyphs()
+{
+    static const QHash<char16_t, Glyph> glyphs = [] {
+        QHash<char16_t, Glyph> built;
+        for (const GlyphSource &source : GlyphSources)
+            built.insert(source.character, {source.width, ParseStrokes(source.strokes)});
+        for (const Accented &accented : AccentedSources) {
+            Glyph glyph = built.value(accented.base);
+            glyph.strokes.addPath(ParseStrokes(accented.mark));
+            built.insert(accented.character, glyph);
+        }
+        return built;
+    }();
+    return glyphs;
+}
+
+// Lower case is drawn as capitals, with the Turkish dotted and dotless i kept apart.
+char16_t Capital(QChar character)
+{
+    if (character == u'i')
+        return u'İ';
+    if (character == u'ı')
+        return u'I';
+    return character.toUpper().unicode();
+}
+
+struct TextStyle
+{
+    double capHeight = 12;
+    double weight = 0.16; // pen width as a share of the cap height
+    QColor colour = Qt::white;
+    double maxWidth = 0;  // condensed to fit when wider; 0 for no limit
+    double slant = 0;     // shear to the right, e.g. 0.15 for a sporty italic
+};
+
+struct TextShape
+{
+    QPainterPath centreLines; // baseline at y = 0, starting at x = 0
+    double width = 0;
+    double pen = 0;
+};
+
+TextShape ShapeText(const QString &text, const TextStyle &style)
+{
+    const double gap = 1.8 + style.weight * 10;
+    QPainterPath path;
+    double x = 0;
+    for (QChar character : text) {
+        if (character == u' ') {
+            x += 4.2;
+            continue;
+        }
+        const auto found = Glyphs().constFind(Capital(character));
+        if (found == Glyphs().cend())
+            continue;
+        path.addPath(found->strokes.translated(x, 0));
+        x += found->width + gap;
+    }
+    const double scale = style.capHeight / 10.0;
+    TextShape shape;
+    shape.pen = style.capHeight * style.weight;
+    shape.width = std::max(0.0, x - gap) * scale + shape.pen;
+    // Too wide text is first condensed a little, then made smaller, so that it stays readable.
+    double squeeze = 1;
+    double shrink = 1;
+    if (style.maxWidth > 0 && shape.width > style.maxWidth) {
+        squeeze = std::max(0.86, style.maxWidth / shape.width);
+        shrink = style.maxWidth / (shape.width * squeeze);
+        shape.width = style.maxWidth;
+        shape.pen *= shrink;
+    }
+    QTransform transform;
+    transform.scale(scale * squeeze * shrink, scale * shrink);
+    transform.shear(-style.slant, 0);
+    transform.translate(style.weight * 5 / squeeze, -10);
+    shape.centreLines = transform.map(path);
+    return shape;
+}
+
+enum class Align { Left, Centre, Right };
+
+// Draws text with its baseline at baseline.y(); returns the width drawn.
+double DrawText(QPainter &painter, const QString &text, QPointF baseline, const TextStyle &style,
+                Align align = Align::Left)
+{
+    const TextShape shape = ShapeText(text, style);
+    const double shift = align == Align::Left ? 0 : align == Align::Centre ? -shape.width / 2 : -shape.width;
+    painter.save();
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(style.colour, shape.pen, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.drawPath(shape.centreLines.translated(baseline.x() + shift, baseline.y()));
+    painter.restore();
+    return shape.width;
+}
+
+// ---- Shading helpers
+
+QLinearGradient Shaded(QPointF from, QPointF to, const QColor &base, int highlight = 150, int shade = 170)
+{
+    QLinearGradient gradient(from, to);
+    gradient.setColorAt(0, base.darker(shade));
+    gradient.setColorAt(0.28, base.lighter(highlight));
+    gradient.setColorAt(0.45, base.lighter(110));
+    gradient.setColorAt(1, base.darker(shade + 30));
+    return gradient;
+}
+
+// A horizontal cylinder shading across a rectangle (light from the upper left).
+QLinearGradient Across(const QRectF &rect, const QColor &base, int highlight = 150, int shade = 170)
+{
+    return Shaded(rect.topLeft(), rect.topRight(), base, highlight, shade);
+}
+
+QLinearGradient Down(const QRectF &rect, const QColor &base, int highlight = 150, int shade = 170)
+{
+    return Shaded(rect.topLeft(), rect.bottomLeft(), base, highlight, shade);
+}
+
+QRadialGradient Dome(QPointF centre, double radius, const QColor &base)
+{
+    QRadialGradient gradient(centre, radius, centre + QPointF(-radius * 0.35, -radius * 0.4));
+    gradient.setColorAt(0, base.lighter(150));
+    gradient.setColorAt(0.7, base);
+    gradient.setColorAt(1, base.darker(160));
+    return gradient;
+}
+
+const QColor Steel(0xB4, 0xBA, 0xC1);
+const QColor DarkSteel(0x5C, 0x62, 0x69);
+const QColor Rubber(0x2A, 0x2C, 0x30);
+const QColor Brass(0xC8, 0x9B, 0x3C);
+const QColor Edge(0, 0, 0, 90);
+
+QPen Outline(double width = 1.2)
+{
+    return QPen(Edge, width);
+}
+
+QRectF Around(QPointF centre, double radius)
+{
+    return QRectF(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius);
+}
+
+void Circle(QPainter &painter, QPointF centre, double radius, const QBrush &brush, const QPen &pen = Outline())
+{
+    painter.setPen(pen);
+    painter.setBrush(brush);
+    painter.drawEllipse(centre, radius, radius);
+}
+
+// A dark hole with a light lower lip, as drilled metal looks under a top light.
+void Hole(QPainter &painter, QPointF centre, double radius)
+{
+    Circle(painter, centre, radius, QColor(0x22, 0x24, 0x28), QPen(QColor(255, 255, 255, 120), 1));
+    Circle(painter, centre - QPointF(0, radius * 0.12), radius * 0.86, QColor(0x1A, 0x1C, 0x1F), Qt::NoPen);
+}
+
+QPainterPath Sector(QPointF centre, double inner, double outer, double fromDegrees, double spanDegrees)
+{
+    QPainterPath path;
+    path.arcMoveTo(Around(centre, outer), fromDegrees);
+    path.arcTo(Around(centre, outer), fromDegrees, spanDegrees);
+    path.arcTo(Around(centre, inner), fromDegrees + spanDegrees, -spanDegrees);
+    path.closeSubpath();
+    return path;
+}
+
+QPainterPath RoundedRect(const QRectF &rect, double radius)
+{
+    QPainterPath path;
+    path.addRoundedRect(rect, radius, radius);
+    return path;
+}
+
+// A thick rounded band along a polyline, for forged and stamped parts.
+QPainterPath Band(const QList<QPointF> &points, double width)
+{
+    QPainterPath line(points.first());
+    for (qsizetype i = 1; i < points.size(); ++i)
+        line.lineTo(points[i]);
+    QPainterPathStroker stroker;
+    stroker.setWidth(width);
+    stroker.setCapStyle(Qt::RoundCap);
+    stroker.setJoinStyle(Qt::RoundJoin);
+    return stroker.createStroke(line).simplified();
+}
+
+void Threads(QPainter &painter, const QRectF &rect, double pitch)
+{
+    painter.save();
+    painter.setClipRect(rect);
+    painter.setPen(QPen(QColor(0, 0, 0, 80), 1.2));
+    for (double y = rect.top(); y < rect.bottom() + rect.width(); y += pitch)
+        painter.drawLine(QPointF(rect.left(), y), QPointF(rect.right(), y - rect.width() * 0.25));
+    painter.restore();
+}
+
+QColor Accent(int variant)
+{
+    static const QColor accents[] = {QColor(0xD6, 0x45, 0x41), Orange, QColor(0x2E, 0x6F, 0xC4),
+                                     QColor(0x2E, 0x9E, 0x5B), QColor(0xE8, 0xC2, 0x1A), QColor(0x7A, 0x4F, 0xC9)};
+    return accents[variant % 6];
+}
+
+// ---- Products, each drawn around (0, 0) in a box of about 200 x 150
+
+void DrawBrakeDisc(QPainter &painter, int variant, double radius = 72)
+{
+    QConicalGradient machined(0, 0, 30 + variant * 17);
+    machined.setColorAt(0, QColor(0xDD, 0xE1, 0xE5));
+    machined.setColorAt(0.2, QColor(0x98, 0x9F, 0xA6));
+    machined.setColorAt(0.45, QColor(0xEE, 0xF0, 0xF2));
+    machined.setColorAt(0.7, QColor(0x8C, 0x93, 0x9A));
+    machined.setColorAt(1, QColor(0xDD, 0xE1, 0xE5));
+    const double k = radius / 72;
+    Circle(painter, {0, 0}, radius, machined, QPen(QColor(0x55, 0x5B, 0x62), 1.6));
+    painter.setPen(QPen(QColor(0, 0, 0, 25), 0.8));
+    painter.setBrush(Qt::NoBrush);
+    for (double r = 36 * k; r < radius - 2; r += 3.1 * k)
+        painter.drawEllipse(QPointF(0, 0), r, r);
+    if (variant % 2 == 1) {
+        for (int i = 0; i < 24; ++i) {
+            const double angle = i * std::numbers::pi / 12;
+            const double r = (i % 2 ? 50 : 60) * k;
+            Hole(painter, {r * std::cos(angle), r * std::sin(angle)}, 3 * k);
         }
     }
+    Circle(painter, {0, 0}, 34 * k, QColor(0, 0, 0, 40), Qt::NoPen);
+    const QColor hat = variant % 3 == 0 ? QColor(0x3A, 0x3D, 0x42) : QColor(0xA4, 0xAA, 0xB1);
+    Circle(painter, {0, 0}, 31 * k, Dome({0, 0}, 31 * k, hat), QPen(QColor(0, 0, 0, 110), 1.2));
+    for (int i = 0; i < 5; ++i) {
+        const double angle = i * 2 * std::numbers::pi / 5 - std::numbers::pi / 2;
+        Hole(painter, {19 * k * std::cos(angle), 19 * k * std::sin(angle)}, 4 * k);
+    }
+    Hole(painter, {0, 0}, 10 * k);
+}
+
+QPainterPath PadShape(double grow)
+{
+    return Sector({0, 140}, 92 - grow, 140 + grow, 64 - grow / 3, 52 + grow / 1.5);
+}
+
+void DrawOnePad(QPainter &painter, const QColor &plate)
+{
+    const QPainterPath backing = PadShape(4);
+    painter.setPen(Outline());
+    painter.setBrush(Down(backing.boundingRect(), plate, 140, 150));
+    painter.drawPath(backing);
+    for (double side : {-1.0, 1.0})
+        Circle(painter, {side * 66, 32}, 8, Down(Around({0, 32}, 8), plate, 140, 150));
+    const QPainterPath lining = PadShape(0).translated(0, 5);
+    QLinearGradient friction(0, 0, 0, 55);
+    friction.setColorAt(0, QColor(0x5A, 0x54, 0x4F));
+    friction.setColorAt(1, QColor(0x2E, 0x2A, 0x27));
+    painter.setBrush(friction);
+    painter.drawPath(lining);
+    painter.setPen(QPen(QColor(0x1A, 0x18, 0x16), 3));
+    painter.drawLine(QPointF(0, 8), QPointF(0, 52));
+    painter.setPen(QPen(QColor(255, 255, 255, 35), 1));
+    painter.drawLine(QPointF(-40, 18), QPointF(-34, 50));
+}
+
+void DrawBrakePads(QPainter &painter, int variant)
+{
+    const QColor plate = variant % 2 ? Accent(variant) : QColor(0x4A, 0x4E, 0x55);
+    painter.save();
+    painter.translate(-22, -52);
+    painter.rotate(-6);
+    DrawOnePad(painter, plate);
+    painter.restore();
+    painter.save();
+    painter.translate(18, -14);
+    painter.rotate(4);
+    DrawOnePad(painter, plate);
+    painter.setPen(QPen(QColor(0xC9, 0xCE, 0xD4), 2.4, Qt::SolidLine, Qt::RoundCap));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPolyline(QPolygonF({{42, 18}, {52, 8}, {60, 14}, {56, 24}}));
+    painter.restore();
+}
+
+void DrawBrakeCaliper(QPainter &painter, int variant)
+{
+    painter.save();
+    painter.translate(-18, 6);
+    DrawBrakeDisc(painter, variant, 64);
+    const QColor colour = variant % 3 == 2 ? QColor(0xE8, 0xC2, 0x1A) : QColor(0xC8, 0x2A, 0x2A);
+    const QPainterPath body = Sector({0, 0}, 42, 82, 8, 78);
+    painter.setPen(QPen(colour.darker(200), 1.4));
+    painter.setBrush(Dome({40, -40}, 70, colour));
+    painter.drawPath(body);
+    painter.setBrush(QColor(0, 0, 0, 45));
+    painter.setPen(Qt::NoPen);
+    painter.drawPath(Sector({0, 0}, 44, 50, 8, 78));
+    Circle(painter, {16, -86}, 4, Dome({16, -86}, 4, Steel));
+    painter.rotate(43);
+    DrawText(painter, QStringLiteral("ZELVAN"), {0, -58}, {9, 0.2, QColor(255, 255, 255, 230), 44}, Align::Centre);
+    painter.restore();
+}
+
+void DrawCanisterFilter(QPainter &painter, int variant)
+{
+    const QColor colour = Accent(variant + 2);
+    const QRectF body(-46, -56, 92, 124);
+    painter.setPen(Outline());
+    painter.setBrush(Across(body, colour));
+    painter.drawPath(RoundedRect(body, 14));
+    painter.setBrush(Across(body, QColor(0xF4, 0xF4, 0xF2), 115, 135));
+    painter.drawRect(QRectF(-46, -14, 92, 40));
+    DrawText(painter, QStringLiteral("ZELVAN"), {0, 3}, {12, 0.2, colour.darker(130), 78}, Align::Centre);
+    DrawText(painter, QStringLiteral("YAĞ FİLTRESİ"), {0, 18}, {6, 0.2, QColor(0x44, 0x48, 0x4E), 70}, Align::Centre);
+    painter.setPen(QPen(QColor(0, 0, 0, 60), 1.5));
+    for (int i = 0; i < 10; ++i)
+        painter.drawLine(QPointF(-40 + i * 9, 40), QPointF(-40 + i * 9, 62));
+    const QRectF top(-48, -68, 96, 24);
+    painter.setPen(Outline());
+    painter.setBrush(Across(top, Steel));
+    painter.drawRect(QRectF(-48, -58, 96, 8));
+    painter.setBrush(Dome({0, -58}, 50, Steel));
+    painter.drawEllipse(top.translated(0, -2));
+    painter.setBrush(Rubber);
+    painter.drawEllipse(QRectF(-42, -66, 84, 18));
+    painter.setBrush(Dome({0, -58}, 40, Steel));
+    painter.drawEllipse(QRectF(-36, -64, 72, 14));
+    for (int i = 0; i < 8; ++i) {
+        const double angle = i * std::numbers::pi / 4;
+        painter.setBrush(QColor(0x22, 0x24, 0x28));
+        painter.drawEllipse(QPointF(24 * std::cos(angle), -57 + 4.4 * std::sin(angle)), 3, 1.5);
+    }
+    painter.setBrush(QColor(0x30, 0x33, 0x37));
+    painter.drawEllipse(QRectF(-11, -60, 22, 6));
+}
+
+void DrawFuelFilter(QPainter &painter, int variant)
+{
+    painter.rotate(-14 + variant % 3 * 4);
+    for (double side : {-1.0, 1.0}) {
+        const QRectF pipe(side < 0 ? -108 : 72, -8, 36, 16);
+        painter.setPen(Outline());
+        painter.setBrush(Down(pipe, Steel));
+        painter.drawRect(pipe);
+        painter.drawRect(QRectF(side < 0 ? -100 : 86, -10, 6, 20));
+    }
+    const QRectF body(-76, -38, 152, 76);
+    painter.setBrush(Down(body, Steel, 160, 190));
+    painter.drawPath(RoundedRect(body, 18));
+    const QColor colour = Accent(variant);
+    painter.setBrush(Down(body, colour));
+    painter.drawRect(QRectF(-34, -38, 68, 76));
+    DrawText(painter, QStringLiteral("ZELVAN"), {0, 4}, {11, 0.2, Qt::white, 60}, Align::Centre);
+    DrawText(painter, QStringLiteral("YAKIT"), {0, 18}, {6, 0.2, QColor(255, 255, 255, 200)}, Align::Centre);
+    painter.setPen(QPen(QColor(0, 0, 0, 50), 2));
+    painter.drawLine(QPointF(-58, -34), QPointF(-58, 34));
+    painter.drawLine(QPointF(58, -34), QPointF(58, 34));
+}
+
+void DrawPanelFilter(QPainter &painter, int variant, bool cabin)
+{
+    const QTransform base = painter.transform();
+    QTransform tilt;
+    tilt.rotate(54, Qt::XAxis);
+    tilt.rotate(-10 + variant % 4 * 6);
+    const QColor frame = cabin ? QColor(0xD8, 0xDA, 0xDC) : QColor(0x30, 0x33, 0x38);
+    const QColor media = cabin ? QColor(0xF6, 0xF6, 0xF1) : (variant % 2 ? QColor(0xF2, 0xD2, 0x80)
+                                                                         : QColor(0xF0, 0xE6, 0xC8));
+    const QRectF outer(-98, -74, 196, 148);
+    painter.setTransform(tilt * QTransform::fromTranslate(0, 14) * base);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(frame.darker(170));
+    painter.drawPath(RoundedRect(outer, 8));
+    painter.setTransform(tilt * base);
+    painter.setPen(Outline());
+    painter.setBrush(frame);
+    painter.drawPath(RoundedRect(outer, 8));
+    const QRectF inner = outer.adjusted(9, 9, -9, -9);
+    const double pleat = 9;
+    for (double x = inner.left(); x < inner.right() - 0.1; x += pleat) {
+        QLinearGradient fold(x, 0, x + pleat, 0);
+        fold.setColorAt(0, media.darker(135));
+        fold.setColorAt(0.5, media.lighter(108));
+        fold.setColorAt(1, media.darker(118));
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(fold);
+        painter.drawRect(QRectF(x, inner.top(), std::min(pleat, inner.right() - x), inner.height()));
+    }
+    painter.setPen(QPen(frame.darker(130), 2));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(inner);
+    if (cabin) {
+        painter.setPen(QPen(QColor(0x3A, 0x8F, 0x4E), 4, Qt::SolidLine, Qt::RoundCap));
+        painter.drawLine(QPointF(-20, -64), QPointF(20, -64));
+    }
+    painter.setTransform(base);
+}
+
+void DrawShock(QPainter &painter, int variant, bool spring)
+{
+    painter.rotate(-24 + variant % 3 * 6);
+    painter.scale(0.92, 0.92);
+    const QColor body = variant % 2 ? Accent(variant) : QColor(0x2B, 0x2E, 0x33);
+    for (double y : {-84.0, 84.0}) {
+        Circle(painter, {0, y}, 13, Dome({0, y}, 13, Steel));
+        Circle(painter, {0, y}, 8, Rubber);
+        Hole(painter, {0, y}, 4);
+    }
+    const QRectF rod(-5, -74, 10, 66);
+    painter.setPen(Outline());
+    painter.setBrush(Across(rod, QColor(0xD8, 0xDC, 0xE0), 140, 190));
+    painter.drawRect(rod);
+    const QRectF tube(-18, -14, 36, 88);
+    painter.setBrush(Across(tube, body, 150, 160));
+    painter.drawPath(RoundedRect(tube, 6));
+    painter.setBrush(Across(tube, Steel));
+    painter.drawRect(QRectF(-20, -18, 40, 8));
+    if (!spring) {
+        painter.rotate(-90);
+        DrawText(painter, QStringLiteral("ZELVAN"), {-30, 4}, {8, 0.2, QColor(255, 255, 255, 210)}, Align::Centre);
+        return;
+    }
+    const QRectF seat(-40, -66, 80, 8);
+    painter.setBrush(Across(seat, Steel));
+    painter.drawRect(seat);
+    painter.drawRect(QRectF(-38, 22, 76, 8));
+    const QColor coil = variant % 2 ? QColor(0x2B, 0x2E, 0x33) : Accent(variant + 1);
+    QPainterPath helix;
+    helix.moveTo(-36, -58);
+    for (int turn = 0; turn < 6; ++turn) {
+        const double y = -58 + turn * 13.3;
+        helix.quadTo(0, y + 10, 36, y + 6.6);
+        helix.quadTo(0, y + 3, -36, y + 13.3);
+    }
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(coil.darker(170), 8, Qt::SolidLine, Qt::RoundCap));
+    painter.drawPath(helix);
+    painter.setPen(QPen(coil, 6, Qt::SolidLine, Qt::RoundCap));
+    painter.drawPath(helix);
+    painter.setPen(QPen(coil.lighter(160), 1.6, Qt::SolidLine, Qt::RoundCap));
+    painter.drawPath(helix.translated(-1, -1.5));
+}
+
+// A ball joint housing with its stud and rubber boot, the stud pointing up.
+void BallJoint(QPainter &painter, QPointF centre)
+{
+    const QRectF stud(centre.x() - 6, centre.y() - 48, 12, 30);
+    painter.setPen(Outline());
+    painter.setBrush(Across(stud, Steel));
+    painter.drawRect(stud);
+    Threads(painter, stud.adjusted(0, 0, 0, -12), 3);
+    const QRectF nut(centre.x() - 10, centre.y() - 30, 20, 9);
+    painter.setBrush(Across(nut, DarkSteel.lighter(150)));
+    painter.drawRect(nut);
+    painter.setBrush(Dome(centre - QPointF(0, 16), 16, Rubber));
+    painter.drawPath(RoundedRect(QRectF(centre.x() - 15, centre.y() - 22, 30, 18), 7));
+    Circle(painter, centre, 17, Dome(centre, 17, DarkSteel));
+}
+
+void DrawTieRodEnd(QPainter &painter, int variant)
+{
+    painter.rotate(-12 + variant % 3 * 5);
+    const QRectF rod(-100, -7, 96, 14);
+    painter.setPen(Outline());
+    painter.setBrush(Down(rod, Steel));
+    painter.drawRect(rod);
+    Threads(painter, QRectF(-100, -7, 60, 14), 3.2);
+    const QRectF nut(-44, -12, 16, 24);
+    painter.setBrush(Down(nut, DarkSteel.lighter(160)));
+    painter.drawRect(nut);
+    painter.setBrush(Down(QRectF(-10, -16, 80, 32), DarkSteel));
+    painter.drawPath(Band({{-8, 0}, {40, 0}, {56, 14}}, 26));
+    BallJoint(painter, {60, 14});
+}
+
+void DrawStabiliserLink(QPainter &painter, int variant)
+{
+    painter.rotate(-8 + variant % 3 * 5);
+    const QColor colour = variant % 2 ? Rubber.lighter(130) : Accent(variant + 4);
+    const QRectF rod(-70, -7, 140, 14);
+    painter.setPen(Outline());
+    painter.setBrush(Down(rod, colour));
+    painter.drawRect(rod);
+    BallJoint(painter, {-74, 8});
+    painter.save();
+    painter.translate(74, -8);
+    painter.rotate(180);
+    BallJoint(painter, {0, 0});
+    painter.restore();
+}
+
+void DrawControlArm(QPainter &painter, int variant)
+{
+    painter.rotate(-6 + variant % 3 * 5);
+    const QPointF front(-86, 30), rear(20, 40), joint(70, -40);
+    const QPainterPath arm = Band({front, joint, rear, front}, 26).united(Band({front, rear}, 40));
+    painter.setPen(QPen(QColor(0, 0, 0, 140), 1.4));
+    painter.setBrush(Shaded({0, -60}, {0, 60}, QColor(0x3C, 0x40, 0x46), 170, 160));
+    painter.drawPath(arm);
+    painter.setPen(QPen(QColor(255, 255, 255, 50), 1.5));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(Band({front, joint, rear}, 12).translated(0, -1));
+    for (QPointF bush : {front, rear}) {
+        Circle(painter, bush, 19, Dome(bush, 19, Steel));
+        Circle(painter, bush, 13, Rubber);
+        Hole(painter, bush, 6);
+    }
+    painter.save();
+    painter.translate(joint);
+    painter.scale(0.8, 0.8);
+    BallJoint(painter, {0, 0});
+    painter.restore();
+}
+
+void DrawWaterPump(QPainter &painter, int variant)
+{
+    painter.rotate(variant % 4 * 20);
+    const QColor alloy(0xC3, 0xC7, 0xCB);
+    QPainterPath flange;
+    flange.addEllipse(Around({0, 0}, 58));
+    for (int i = 0; i < 3; ++i) {
+        const double angle = i * 2 * std::numbers::pi / 3 - std::numbers::pi / 2;
+        flange.addEllipse(Around({72 * std::cos(angle), 72 * std::sin(angle)}, 14));
+        flange = Band({{0, 0}, {72 * std::cos(angle), 72 * std::sin(angle)}}, 26).united(flange);
+    }
+    painter.setPen(QPen(QColor(0, 0, 0, 120), 1.4));
+    painter.setBrush(Dome({0, 0}, 90, alloy));
+    painter.drawPath(flange.simplified());
+    for (int i = 0; i < 3; ++i) {
+        const double angle = i * 2 * std::numbers::pi / 3 - std::numbers::pi / 2;
+        Hole(painter, {72 * std::cos(angle), 72 * std::sin(angle)}, 5);
+    }
+    Circle(painter, {0, 0}, 44, Dome({0, 0}, 44, DarkSteel.lighter(130)));
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(QColor(0, 0, 0, 70), 1.6));
+    for (double r = 26; r < 43; r += 3.4)
+        painter.drawEllipse(QPointF(0, 0), r, r);
+    Circle(painter, {0, 0}, 20, Dome({0, 0}, 20, Steel));
+    for (int i = 0; i < 4; ++i) {
+        const double angle = i * std::numbers::pi / 2 + std::numbers::pi / 4;
+        Hole(painter, {12 * std::cos(angle), 12 * std::sin(angle)}, 2.6);
+    }
+}
+
+void DrawThermostat(QPainter &painter, int variant)
+{
+    painter.rotate(variant % 3 * 25);
+    QPainterPath flange = Band({{-64, 0}, {64, 0}}, 30);
+    flange.addEllipse(Around({0, 0}, 52));
+    painter.setPen(Outline());
+    painter.setBrush(Dome({0, 0}, 70, Steel));
+    painter.drawPath(flange.simplified());
+    for (double side : {-1.0, 1.0})
+        Hole(painter, {side * 62, 0}, 6);
+    Circle(painter, {0, 0}, 44, Rubber);
+    Circle(painter, {0, 0}, 36, Dome({0, 0}, 36, Brass));
+    painter.setPen(QPen(Brass.darker(150), 2));
+    painter.setBrush(Qt::NoBrush);
+    for (double r = 10; r < 32; r += 5)
+        painter.drawEllipse(QPointF(0, 0), r, r);
+    const QRectF bridge(-40, -6, 80, 12);
+    painter.setPen(Outline());
+    painter.setBrush(Down(bridge, Steel));
+    painter.drawRect(bridge);
+    Circle(painter, {0, 0}, 8, Dome({0, 0}, 8, Brass.lighter(120)));
+}
+
+void DrawRadiator(QPainter &painter, int variant)
+{
+    const QTransform base = painter.transform();
+    QTransform turn;
+    turn.rotate(-28 + variant % 3 * 8, Qt::YAxis);
+    painter.setTransform(turn * base);
+    const QRectF core(-92, -56, 184, 112);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0x8E, 0x95, 0x9C));
+    painter.drawRect(core);
+    painter.setPen(QPen(QColor(0xD2, 0xD6, 0xDA), 1));
+    for (double y = core.top() + 1; y < core.bottom(); y += 2.6)
+        painter.drawLine(QPointF(core.left(), y), QPointF(core.right(), y));
+    painter.setPen(QPen(QColor(0x6A, 0x70, 0x77), 1.4));
+    for (double x = core.left() + 4; x < core.right(); x += 8)
+        painter.drawLine(QPointF(x, core.top()), QPointF(x, core.bottom()));
+    for (double side : {-1.0, 1.0}) {
+        const QRectF tank(side < 0 ? -108 : 92, -64, 16, 128);
+        painter.setPen(Outline());
+        painter.setBrush(Across(tank, Rubber.lighter(140)));
+        painter.drawPath(RoundedRect(tank, 5));
+        const QRectF pipe(side < 0 ? -122 : 108, side < 0 ? -50 : 30, 14, 16);
+        painter.setBrush(Down(pipe, Rubber.lighter(150)));
+        painter.drawRect(pipe);
+    }
+    painter.setPen(QPen(QColor(0x55, 0x5B, 0x62), 3));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(core);
+    painter.setTransform(base);
+}
+
+void Pulley(QPainter &painter, QPointF centre, double radius, const QColor &colour)
+{
+    Circle(painter, centre, radius, Dome(centre, radius, colour));
+    Circle(painter, centre, radius * 0.55, QColor(0, 0, 0, 40), Qt::NoPen);
+    Circle(painter, centre, radius * 0.42, Dome(centre, radius * 0.42, Steel));
+    Hole(painter, centre, radius * 0.18);
+}
+
+void DrawTimingKit(QPainter &painter, int variant)
+{
+    painter.rotate(-10 + variant % 3 * 6);
+    const QRectF loop(-96, -58, 150, 112);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(QColor(0x1E, 0x1F, 0x22), 13));
+    painter.drawRoundedRect(loop, 54, 54);
+    QPen teeth(QColor(0x44, 0x47, 0x4C), 4, Qt::CustomDashLine, Qt::FlatCap);
+    teeth.setDashPattern({0.8, 0.8});
+    painter.setPen(teeth);
+    painter.drawRoundedRect(loop.adjusted(6, 6, -6, -6), 48, 48);
+    painter.setPen(QPen(QColor(255, 255, 255, 40), 1.5));
+    painter.drawRoundedRect(loop.adjusted(-5, -5, 5, 5), 58, 58);
+    Pulley(painter, {78, -30}, 26, Steel);
+    Pulley(painter, {76, 40}, 20, variant % 2 ? Accent(variant) : Steel);
+    const QRectF box(-40, -22, 56, 44);
+    painter.setPen(Outline());
+    painter.setBrush(Down(box, QColor(0xF3, 0xF4, 0xF5), 110, 125));
+    painter.drawRect(box);
+    painter.setBrush(Accent(variant + 1));
+    painter.drawRect(QRectF(-40, -22, 56, 10));
+    DrawText(painter, QStringLiteral("TRİGER"), {-12, 8}, {7, 0.2, QColor(0x33, 0x36, 0x3B), 48}, Align::Centre);
+}
+
+void DrawClutchKit(QPainter &painter, int variant)
+{
+    painter.save();
+    painter.translate(-30, -8);
+    Circle(painter, {0, 0}, 74, Dome({0, 0}, 74, Steel));
+    painter.setPen(QPen(QColor(0, 0, 0, 90), 2));
+    for (int i = 0; i < 18; ++i) {
+        const double angle = i * std::numbers::pi / 9;
+        painter.drawLine(QPointF(22 * std::cos(angle), 22 * std::sin(angle)),
+                         QPointF(52 * std::cos(angle), 52 * std::sin(angle)));
+    }
+    Circle(painter, {0, 0}, 20, QColor(0x30, 0x33, 0x37));
+    painter.restore();
+    painter.save();
+    painter.translate(42, 22);
+    painter.rotate(variant * 11);
+    Circle(painter, {0, 0}, 58, Dome({0, 0}, 58, QColor(0x6A, 0x60, 0x58)));
+    painter.setPen(QPen(QColor(0, 0, 0, 80), 1.4));
+    for (int i = 0; i < 12; ++i) {
+        const double angle = i * std::numbers::pi / 6;
+        painter.drawLine(QPointF(38 * std::cos(angle), 38 * std::sin(angle)),
+                         QPointF(57 * std::cos(angle), 57 * std::sin(angle)));
+    }
+    Circle(painter, {0, 0}, 36, Dome({0, 0}, 36, Steel));
+    for (int i = 0; i < 6; ++i) {
+        painter.save();
+        painter.rotate(i * 60);
+        const QRectF spring(-5, -30, 10, 16);
+        painter.setPen(Outline());
+        painter.setBrush(Across(spring, Accent(variant + 3), 140, 150));
+        painter.drawRect(spring);
+        painter.restore();
+    }
+    Circle(painter, {0, 0}, 12, QColor(0x2A, 0x2C, 0x30));
+    Hole(painter, {0, 0}, 6);
+    painter.restore();
+}
+
+void DrawMount(QPainter &painter, int variant, bool gearbox)
+{
+    painter.rotate(-4 + variant % 3 * 4);
+    if (gearbox) {
+        painter.setPen(Outline());
+        painter.setBrush(Down(QRectF(0, -70, 100, 40), DarkSteel.lighter(140)));
+        painter.drawPath(Band({{0, -40}, {70, -60}, {96, -60}}, 22));
+        Hole(painter, {92, -60}, 6);
+    }
+    const QRectF plate(-86, 26, 172, 16);
+    painter.setPen(Outline());
+    painter.setBrush(Down(plate, Steel));
+    painter.drawPath(RoundedRect(plate, 4));
+    for (double side : {-1.0, 1.0}) {
+        const QRectF stud(side * 66 - 6, 40, 12, 24);
+        painter.setBrush(Across(stud, Steel));
+        painter.drawRect(stud);
+        Threads(painter, stud, 3);
+    }
+    const QRectF block(-50, -40, 100, 68);
+    painter.setBrush(Across(block, Rubber.lighter(130), 200, 130));
+    painter.drawPath(RoundedRect(block, 16));
+    const QRectF cap(-42, -54, 84, 16);
+    painter.setBrush(Down(cap, variant % 2 ? Accent(variant) : Steel));
+    painter.drawPath(RoundedRect(cap, 4));
+    const QRectF stud(-7, -86, 14, 34);
+    painter.setBrush(Across(stud, Steel));
+    painter.drawRect(stud);
+    Threads(painter, stud, 3);
+}
+
+void DrawSparkPlug(QPainter &painter, int variant)
+{
+    painter.rotate(-30 + variant % 3 * 10);
+    painter.scale(1.25, 1.25);
+    painter.translate(0, 20);
+    const QRectF terminal(-6, -96, 12, 16);
+    painter.setPen(Outline());
+    painter.setBrush(Across(terminal, Steel));
+    painter.drawPath(RoundedRect(terminal, 3));
+    const QRectF ceramic(-13, -82, 26, 50);
+    QPainterPath insulator;
+    insulator.moveTo(-8, -82);
+    insulator.lineTo(8, -82);
+    insulator.lineTo(13, -32);
+    insulator.lineTo(-13, -32);
+    insulator.closeSubpath();
+    painter.setBrush(Across(ceramic, QColor(0xF4, 0xF4, 0xF2), 104, 135));
+    painter.drawPath(insulator);
+    painter.setPen(QPen(QColor(0, 0, 0, 45), 2));
+    for (int i = 0; i < 5; ++i)
+        painter.drawLine(QPointF(-9 - i * 0.6, -76 + i * 7), QPointF(9 + i * 0.6, -76 + i * 7));
+    DrawText(painter, QStringLiteral("ZELVAN"), {0, -45}, {4.5, 0.22, Accent(variant), 20}, Align::Centre);
+    const QRectF hex(-19, -32, 38, 24);
+    painter.setPen(Outline());
+    painter.setBrush(Across(hex, Steel, 170, 180));
+    painter.drawRect(hex);
+    painter.setPen(QPen(QColor(0, 0, 0, 60), 1));
+    painter.drawLine(QPointF(-6, -32), QPointF(-6, -8));
+    painter.drawLine(QPointF(6, -32), QPointF(6, -8));
+    const QRectF washer(-16, -8, 32, 5);
+    painter.setPen(Outline());
+    painter.setBrush(Across(washer, Steel.darker(120)));
+    painter.drawRect(washer);
+    const QRectF thread(-11, -3, 22, 42);
+    painter.setBrush(Across(thread, Steel));
+    painter.drawRect(thread);
+    Threads(painter, thread, 3.4);
+    painter.setPen(QPen(DarkSteel, 4, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPolyline(QPolygonF({{8, 39}, {8, 50}, {-3, 50}}));
+    painter.setPen(QPen(QColor(0xE2, 0xE2, 0xE2), 3));
+    painter.drawLine(QPointF(0, 39), QPointF(0, 45));
+}
+
+void DrawAlternator(QPainter &painter, int variant)
+{
+    painter.rotate(variant % 3 * 15);
+    const QColor alloy(0xBE, 0xC3, 0xC8);
+    for (double side : {-1.0, 1.0}) {
+        QPainterPath ear = Band({{0, 0}, {side * 70, side * -54}}, 24);
+        painter.setPen(Outline());
+        painter.setBrush(Dome({0, 0}, 90, alloy));
+        painter.drawPath(ear);
+        Hole(painter, {side * 70, side * -54}, 6);
+    }
+    Circle(painter, {0, 0}, 66, Dome({0, 0}, 66, alloy));
+    for (int i = 0; i < 10; ++i) {
+        painter.save();
+        painter.rotate(i * 36 + 18);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(0x26, 0x28, 0x2C));
+        painter.drawRoundedRect(QRectF(-6, -60, 12, 28), 5, 5);
+        painter.restore();
+    }
+    Circle(painter, {0, 0}, 30, Dome({0, 0}, 30, DarkSteel.lighter(120)));
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(QColor(0, 0, 0, 90), 1.6));
+    for (double r = 16; r < 29; r += 3.2)
+        painter.drawEllipse(QPointF(0, 0), r, r);
+    Circle(painter, {0, 0}, 12, Dome({0, 0}, 12, Steel));
+    Hole(painter, {0, 0}, 4);
+    const QRectF plug(52, 30, 30, 20);
+    painter.setPen(Outline());
+    painter.setBrush(Down(plug, Accent(variant + 2).darker(110)));
+    painter.drawPath(RoundedRect(plug, 4));
+}
+
+void DrawStarterMotor(QPainter &painter, int variant)
+{
+    painter.rotate(-8 + variant % 3 * 5);
+    const QRectF nose(-100, -20, 44, 42);
+    painter.setPen(Outline());
+    painter.setBrush(Down(nose, QColor(0xC3, 0xC7, 0xCB)));
+    painter.drawPath(RoundedRect(nose, 8));
+    const QRectF pinion(-118, -12, 20, 26);
+    painter.setBrush(Down(pinion, Steel.darker(110)));
+    painter.drawRect(pinion);
+    painter.setPen(QPen(QColor(0, 0, 0, 110), 1.6));
+    for (double x = -116; x < -98; x += 4)
+        painter.drawLine(QPointF(x, -12), QPointF(x, 14));
+    const QRectF body(-58, -34, 130, 70);
+    painter.setPen(Outline());
+    painter.setBrush(Down(body, variant % 2 ? Rubber.lighter(140) : Accent(variant).darker(140), 160, 160));
+    painter.drawPath(RoundedRect(body, 10));
+    const QRectF cap(70, -28, 20, 58);
+    painter.setBrush(Down(cap, QColor(0xC3, 0xC7, 0xCB)));
+    painter.drawPath(RoundedRect(cap, 6));
+    const QRectF solenoid(-52, -74, 96, 38);
+    painter.setBrush(Down(solenoid, Steel, 160, 170));
+    painter.drawPath(RoundedRect(solenoid, 10));
+    const QRectF head(44, -70, 16, 30);
+    painter.setBrush(Down(head, Rubber.lighter(160)));
+    painter.drawPath(RoundedRect(head, 4));
+    for (double x : {48.0, 56.0})
+        Circle(painter, {x, -76}, 4, Dome({x, -76}, 4, Brass));
+    DrawText(painter, QStringLiteral("ZELVAN"), {6, 6}, {9, 0.2, QColor(255, 255, 255, 200)}, Align::Centre);
+}
+
+void DrawBulb(QPainter &painter, int variant)
+{
+    painter.rotate(-16 + variant % 3 * 12);
+    painter.translate(0, 12);
+    const QRectF glass(-16, -96, 32, 64);
+    QLinearGradient clear(glass.topLeft(), glass.topRight());
+    clear.setColorAt(0, QColor(0xB8, 0xC6, 0xD4, 200));
+    clear.setColorAt(0.3, QColor(0xFF, 0xFF, 0xFF, 230));
+    clear.setColorAt(0.6, QColor(0xD8, 0xE2, 0xEA, 170));
+    clear.setColorAt(1, QColor(0x8C, 0x9C, 0xAC, 210));
+    painter.setPen(QPen(QColor(0x7C, 0x8A, 0x98), 1.2));
+    painter.setBrush(clear);
+    painter.drawPath(RoundedRect(glass, 15));
+    painter.setBrush(QColor(0x3A, 0x3C, 0x40));
+    painter.drawEllipse(QRectF(-8, -100, 16, 12));
+    painter.setPen(QPen(QColor(0x7A, 0x60, 0x30), 1.6));
+    painter.setBrush(Qt::NoBrush);
+    QPainterPath coil(QPointF(-3, -78));
+    for (int i = 0; i < 7; ++i)
+        coil.lineTo(i % 2 ? -3 : 3, -74 + i * 3);
+    painter.drawPath(coil);
+    painter.drawLine(QPointF(-3, -78), QPointF(-8, -32));
+    painter.drawLine(QPointF(3, -56), QPointF(8, -32));
+    const QRectF collar(-20, -34, 40, 14);
+    painter.setPen(Outline());
+    painter.setBrush(Across(collar, Steel));
+    painter.drawRect(collar);
+    const QRectF flange(-34, -22, 68, 10);
+    painter.setBrush(Across(flange, Steel.darker(105)));
+    painter.drawPath(RoundedRect(flange, 3));
+    const QRectF base(-17, -12, 34, 40);
+    painter.setBrush(Across(base, Rubber.lighter(150), 170, 140));
+    painter.drawPath(RoundedRect(base, 4));
+    for (double x : {-8.0, 8.0}) {
+        const QRectF pin(x - 2.5, 28, 5, 22);
+        painter.setBrush(Across(pin, Brass.lighter(110)));
+        painter.drawRect(pin);
+    }
+    DrawText(painter, QStringLiteral("H7"), {0, 8}, {9, 0.2, QColor(255, 255, 255, 200)}, Align::Centre);
+}
+
+void DrawTailLamp(QPainter &painter, int variant)
+{
+    painter.rotate(-4 + variant % 3 * 3);
+    QPainterPath lens;
+    lens.moveTo(-100, -46);
+    lens.lineTo(60, -52);
+    lens.quadTo(96, -50, 100, -16);
+    lens.lineTo(96, 30);
+    lens.quadTo(90, 52, 60, 52);
+    lens.lineTo(-92, 30);
+    lens.quadTo(-104, 26, -104, 10);
+    lens.closeSubpath();
+    painter.setPen(QPen(QColor(0x44, 0x46, 0x4A), 4));
+    painter.setBrush(Down(lens.boundingRect(), QColor(0xC0, 0x1E, 0x22), 150, 170));
+    painter.drawPath(lens);
+    painter.save();
+    painter.setClipPath(lens);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Down(QRectF(30, -60, 80, 120), QColor(0xF1, 0x8C, 0x1C)));
+    painter.drawRect(QRectF(34, -60, 80, 50));
+    painter.setBrush(Down(QRectF(30, 0, 80, 60), QColor(0xE8, 0xEC, 0xF0), 106, 130));
+    painter.drawRect(QRectF(34, -6, 80, 70));
+    painter.setPen(QPen(QColor(255, 255, 255, 45), 1));
+    for (double x = -110; x < 110; x += 7)
+        painter.drawLine(QPointF(x, -60), QPointF(x + 10, 60));
+    painter.setPen(QPen(QColor(0x44, 0x46, 0x4A), 3));
+    painter.drawLine(QPointF(34, -60), QPointF(34, 60));
+    painter.drawLine(QPointF(34, -8), QPointF(110, -8));
+    painter.restore();
+    painter.setPen(QPen(QColor(255, 255, 255, 120), 3, Qt::SolidLine, Qt::RoundCap));
+    painter.drawLine(QPointF(-88, -38), QPointF(20, -42));
+}
+
+void DrawHeadGasket(QPainter &painter, int variant)
+{
+    const QTransform base = painter.transform();
+    QTransform tilt;
+    tilt.rotate(50, Qt::XAxis);
+    tilt.rotate(-8 + variant % 3 * 6);
+    painter.setTransform(tilt * QTransform::fromTranslate(0, 6) * base);
+    const QRectF plate(-112, -56, 224, 112);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0x50, 0x55, 0x5B));
+    painter.drawPath(RoundedRect(plate, 14));
+    painter.setTransform(tilt * base);
+    painter.setPen(Outline());
+    QLinearGradient sheen(plate.topLeft(), plate.bottomRight());
+    sheen.setColorAt(0, QColor(0xD9, 0xDC, 0xDF));
+    sheen.setColorAt(0.45, QColor(0x9E, 0xA4, 0xAA));
+    sheen.setColorAt(0.6, QColor(0xE6, 0xE8, 0xEA));
+    sheen.setColorAt(1, QColor(0x8A, 0x90, 0x97));
+    painter.setBrush(sheen);
+    painter.drawPath(RoundedRect(plate, 14));
+    for (int i = 0; i < 4; ++i) {
+        const QPointF centre(-78 + i * 52, 0);
+        Circle(painter, centre, 25, Qt::NoBrush, QPen(QColor(0xF2, 0xF3, 0xF4), 3));
+        Circle(painter, centre, 22, QColor(0xEE, 0xF0, 0xF2, 255), QPen(QColor(0x60, 0x66, 0x6C), 2));
+    }
+    for (int i = 0; i < 5; ++i)
+        for (double y : {-44.0, 44.0})
+            Hole(painter, {-104 + i * 52.0, y}, 5);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0x3A, 0x3D, 0x42));
+    for (int i = 0; i < 4; ++i)
+        painter.drawEllipse(QRectF(-86 + i * 52, -34, 14, 6));
+    painter.setTransform(base);
+}
+
+void DrawProduct(QPainter &painter, Product product, int variant)
+{
+    switch (product) {
+    case Product::BrakeDisc: DrawBrakeDisc(painter, variant); break;
+    case Product::BrakePads: DrawBrakePads(painter, variant); break;
+    case Product::BrakeCaliper: DrawBrakeCaliper(painter, variant); break;
+    case Product::OilFilter: DrawCanisterFilter(painter, variant); break;
+    case Product::AirFilter: DrawPanelFilter(painter, variant, false); break;
+    case Product::CabinFilter: DrawPanelFilter(painter, variant, true); break;
+    case Product::FuelFilter: DrawFuelFilter(painter, variant); break;
+    case Product::FrontShock: DrawShock(painter, variant, true); break;
+    case Product::RearShock: DrawShock(painter, variant, false); break;
+    case Product::TieRodEnd: DrawTieRodEnd(painter, variant); break;
+    case Product::ControlArm: DrawControlArm(painter, variant); break;
+    case Product::StabiliserLink: DrawStabiliserLink(painter, variant); break;
+    case Product::WaterPump: DrawWaterPump(painter, variant); break;
+    case Product::Thermostat: DrawThermostat(painter, variant); break;
+    case Product::Radiator: DrawRadiator(painter, variant); break;
+    case Product::TimingKit: DrawTimingKit(painter, variant); break;
+    case Product::ClutchKit: DrawClutchKit(painter, variant); break;
+    case Product::EngineMount: DrawMount(painter, variant, false); break;
+    case Product::GearboxMount: DrawMount(painter, variant, true); break;
+    case Product::SparkPlug: DrawSparkPlug(painter, variant); break;
+    case Product::Alternator: DrawAlternator(painter, variant); break;
+    case Product::StarterMotor: DrawStarterMotor(painter, variant); break;
+    case Product::Bulb: DrawBulb(painter, variant); break;
+    case Product::TailLamp: DrawTailLamp(painter, variant); break;
+    case Product::HeadGasket: DrawHeadGasket(painter, variant); break;
+    }
+}
+
+// A car battery in three-quarter view, for the campaign pictures.
+void DrawBattery(QPainter &painter)
+{
+    QPainterPath top;
+    top.moveTo(-80, -40);
+    top.lineTo(60, -40);
+    top.lineTo(84, -58);
+    top.lineTo(-56, -58);
+    top.closeSubpath();
+    QPainterPath side;
+    side.moveTo(60, -40);
+    side.lineTo(84, -58);
+    side.lineTo(84, 36);
+    side.lineTo(60, 54);
+    side.closeSubpath();
+    const QRectF front(-80, -40, 140, 94);
+    painter.setPen(Outline());
+    painter.setBrush(QColor(0x1C, 0x1E, 0x22));
+    painter.drawPath(side);
+    painter.setBrush(Down(front, QColor(0x2C, 0x2F, 0x35), 150, 140));
+    painter.drawRect(front);
+    painter.setBrush(Down(QRectF(-80, -58, 164, 18), DeepBlue.lighter(140), 130, 130));
+    painter.drawPath(top);
+    for (const auto &[x, colour] : {std::pair{-40.0, QColor(0xC6, 0x28, 0x28)}, std::pair{44.0, QColor(0x30, 0x33, 0x38)}}) {
+        const QRectF post(x - 8, -66, 16, 14);
+        painter.setBrush(Across(post, QColor(0x9A, 0xA0, 0xA6)));
+        painter.drawRect(post);
+        painter.setBrush(Dome({x, -66}, 8, colour));
+        painter.drawEllipse(QRectF(x - 8, -70, 16, 8));
+    }
+    painter.setBrush(Orange);
+    painter.setPen(Qt::NoPen);
+    painter.drawRect(QRectF(-80, -22, 140, 26));
+    DrawText(painter, QStringLiteral("ZELVAN POWER"), {-10, -4}, {10, 0.2, DeepBlue, 124}, Align::Centre);
+    DrawText(painter, QStringLiteral("12V 60AH 540A"), {-10, 26}, {8, 0.18, QColor(0xE8, 0xEA, 0xEE), 110},
+             Align::Centre);
+}
+
+// A light studio backdrop: soft vertical gradient, a glow behind the product and its floor shadow.
+void Studio(QPainter &painter, const QRectF &area, QPointF centre, double shadowWidth, double shadowY)
+{
+    QLinearGradient wall(area.topLeft(), area.bottomLeft());
+    wall.setColorAt(0, QColor(0xFB, 0xFC, 0xFD));
+    wall.setColorAt(0.62, QColor(0xEE, 0xF1, 0xF4));
+    wall.setColorAt(1, QColor(0xDC, 0xE1, 0xE7));
+    painter.fillRect(area, wall);
+    QRadialGradient glow(centre, area.width() * 0.45);
+    glow.setColorAt(0, QColor(255, 255, 255, 230));
+    glow.setColorAt(1, QColor(255, 255, 255, 0));
+    painter.fillRect(area, glow);
+    QRadialGradient shadow(QPointF(0, 0), 1);
+    shadow.setColorAt(0, QColor(0x1C, 0x24, 0x30, 110));
+    shadow.setColorAt(0.6, QColor(0x1C, 0x24, 0x30, 40));
+    shadow.setColorAt(1, QColor(0x1C, 0x24, 0x30, 0));
+    painter.save();
+    painter.translate(centre.x(), shadowY);
+    painter.scale(shadowWidth / 2, shadowWidth / 14);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(shadow);
+    painter.drawEllipse(QPointF(0, 0), 1, 1);
+    painter.restore();
+}
+
+void Watermark(QPainter &painter, QPointF bottomRight, double size)
+{
+    const double width = DrawText(painter, QStringLiteral("ZELVAN"), bottomRight,
+                                  {size, 0.2, QColor(0x7C, 0x88, 0x96)}, Align::Right);
+    painter.fillRect(QRectF(bottomRight.x() - width - size * 0.9, bottomRight.y() - size, size * 0.5, size), Orange);
+}
+
+QImage Canvas(int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Qt::white);
     return image;
 }
 
 } // namespace
 
-QByteArray ItemJpeg(int variant)
+QByteArray ItemJpeg(Product product, int variant)
 {
-    return Encode(Scene(320, 240, variant), "JPG", 80);
+    QImage image = Canvas(320, 240);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    Studio(painter, image.rect(), {160, 112}, 230, 198);
+    painter.save();
+    painter.translate(160, 112);
+    painter.scale(1.05, 1.05);
+    DrawProduct(painter, product, variant);
+    painter.restore();
+    Watermark(painter, {308, 230}, 8);
+    painter.end();
+    return Encode(image, "JPG", 88);
 }
+
+namespace {
+
+void Headline(QPainter &painter, const QString &text, QPointF at, double size, const QColor &colour, double maxWidth)
+{
+    DrawText(painter, text, at + QPointF(1.5, 2), {size, 0.2, QColor(0, 0, 0, 60), maxWidth, 0.12});
+    DrawText(painter, text, at, {size, 0.2, colour, maxWidth, 0.12});
+}
+
+void Button(QPainter &painter, const QRectF &rect, const QString &text, const QColor &fill, const QColor &ink)
+{
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0, 0, 0, 50));
+    painter.drawRoundedRect(rect.translated(0, 3), rect.height() / 2, rect.height() / 2);
+    painter.setBrush(Down(rect, fill, 115, 115));
+    painter.drawRoundedRect(rect, rect.height() / 2, rect.height() / 2);
+    DrawText(painter, text, {rect.center().x(), rect.center().y() + rect.height() * 0.18},
+             {rect.height() * 0.36, 0.2, ink, rect.width() - rect.height()}, Align::Centre);
+}
+
+void Badge(QPainter &painter, QPointF centre, double radius, const QString &big, const QString &small)
+{
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0, 0, 0, 50));
+    painter.drawEllipse(centre + QPointF(2, 4), radius, radius);
+    painter.setBrush(Dome(centre, radius * 1.4, Orange));
+    painter.drawEllipse(centre, radius, radius);
+    painter.setPen(QPen(QColor(255, 255, 255, 180), 2));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawEllipse(centre, radius - 5, radius - 5);
+    DrawText(painter, big, centre + QPointF(0, radius * 0.22), {radius * 0.62, 0.2, Qt::white, radius * 1.5},
+             Align::Centre);
+    DrawText(painter, small, centre + QPointF(0, radius * 0.56), {radius * 0.2, 0.2, DeepBlue, radius * 1.3},
+             Align::Centre);
+}
+
+void BlueBackdrop(QPainter &painter, const QRectF &area)
+{
+    QLinearGradient sky(area.topLeft(), area.bottomRight());
+    sky.setColorAt(0, DeepBlue.lighter(135));
+    sky.setColorAt(0.55, DeepBlue);
+    sky.setColorAt(1, DeepBlue.darker(150));
+    painter.fillRect(area, sky);
+    painter.setPen(QPen(QColor(255, 255, 255, 18), area.height() / 10));
+    for (double x = -area.height(); x < area.width(); x += area.height() / 3.2)
+        painter.drawLine(QPointF(x, area.bottom()), QPointF(x + area.height(), area.top()));
+}
+
+void Snowflake(QPainter &painter, QPointF centre, double radius, int alpha)
+{
+    painter.setPen(QPen(QColor(255, 255, 255, alpha), std::max(1.2, radius / 8), Qt::SolidLine, Qt::RoundCap));
+    for (int i = 0; i < 3; ++i) {
+        const double angle = i * std::numbers::pi / 3;
+        const QPointF arm(radius * std::cos(angle), radius * std::sin(angle));
+        painter.drawLine(centre - arm, centre + arm);
+    }
+}
+
+void WinterAdvertisement(QPainter &painter)
+{
+    BlueBackdrop(painter, QRectF(0, 0, 600, 400));
+    const QPointF flakes[] = {{40, 40}, {250, 30}, {560, 60}, {480, 360}, {300, 370}, {520, 170}, {130, 340}};
+    int i = 0;
+    for (QPointF flake : flakes)
+        Snowflake(painter, flake, 8 + (i++ % 3) * 6, 60);
+    painter.setPen(Qt::NoPen);
+    QRadialGradient spot(QPointF(430, 250), 180);
+    spot.setColorAt(0, QColor(255, 255, 255, 70));
+    spot.setColorAt(1, QColor(255, 255, 255, 0));
+    painter.setBrush(spot);
+    painter.drawEllipse(QPointF(430, 250), 180, 180);
+    QRadialGradient shadow(QPointF(0, 0), 1);
+    shadow.setColorAt(0, QColor(0, 0, 0, 120));
+    shadow.setColorAt(1, QColor(0, 0, 0, 0));
+    painter.save();
+    painter.translate(470, 338);
+    painter.scale(120, 16);
+    painter.setBrush(shadow);
+    painter.drawEllipse(QPointF(0, 0), 1, 1);
+    painter.restore();
+    painter.save();
+    painter.translate(462, 270);
+    painter.scale(1.15, 1.15);
+    DrawBattery(painter);
+    painter.restore();
+    DrawText(painter, QStringLiteral("ZELVAN OTO PARÇA"), {36, 64}, {13, 0.18, Orange});
+    Headline(painter, QStringLiteral("KIŞ BAKIM"), {34, 124}, 40, Qt::white, 320);
+    Headline(painter, QStringLiteral("KAMPANYASI"), {34, 180}, 40, Qt::white, 320);
+    DrawText(painter, QStringLiteral("AKÜLERDE %15 İNDİRİM"), {36, 232}, {19, 0.18, Orange, 290});
+    DrawText(painter, QStringLiteral("ANTİFRİZ, SİLECEK VE FAR AMPULLERİNDE"), {36, 262}, {10, 0.16, QColor(0xDD, 0xE6, 0xF2), 290});
+    DrawText(painter, QStringLiteral("ÖZEL BAYİ FİYATLARI"), {36, 282}, {10, 0.16, QColor(0xDD, 0xE6, 0xF2), 290});
+    Button(painter, QRectF(36, 314, 210, 44), QStringLiteral("HEMEN SİPARİŞ VER"), Orange, DeepBlue);
+    Badge(painter, {540, 84}, 48, QStringLiteral("%15"), QStringLiteral("İNDİRİM"));
+}
+
+void NewArrivalsAdvertisement(QPainter &painter)
+{
+    Studio(painter, QRectF(0, 0, 600, 400), {420, 200}, 300, 318);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(DeepBlue);
+    painter.drawPolygon(QPolygonF({{0, 0}, {300, 0}, {230, 400}, {0, 400}}));
+    painter.setBrush(Orange);
+    painter.drawPolygon(QPolygonF({{300, 0}, {318, 0}, {248, 400}, {230, 400}}));
+    painter.save();
+    painter.translate(380, 210);
+    painter.scale(1.2, 1.2);
+    DrawCanisterFilter(painter, 0);
+    painter.restore();
+    painter.save();
+    painter.translate(510, 190);
+    painter.scale(1.05, 1.05);
+    DrawSparkPlug(painter, 1);
+    painter.restore();
+    DrawText(painter, QStringLiteral("ZELVAN OTO PARÇA"), {30, 60}, {13, 0.18, Orange});
+    Headline(painter, QStringLiteral("YENİ GELEN"), {28, 124}, 36, Qt::white, 220);
+    Headline(painter, QStringLiteral("ÜRÜNLER"), {28, 178}, 36, Qt::white, 220);
+    DrawText(painter, QStringLiteral("NORVİK FİLTRE VE"), {30, 226}, {13, 0.17, QColor(0xDD, 0xE6, 0xF2), 210});
+    DrawText(painter, QStringLiteral("ATEŞLEME ÜRÜNLERİ"), {30, 248}, {13, 0.17, QColor(0xDD, 0xE6, 0xF2), 210});
+    DrawText(painter, QStringLiteral("STOKLARIMIZDA"), {30, 270}, {13, 0.17, Orange, 210});
+    Button(painter, QRectF(30, 314, 180, 44), QStringLiteral("ÜRÜNLERİ GÖR"), Orange, DeepBlue);
+    Badge(painter, {540, 70}, 44, QStringLiteral("YENİ"), QStringLiteral("SEZON"));
+}
+
+void BrakeAdvertisement(QPainter &painter)
+{
+    QLinearGradient dark(0, 0, 600, 400);
+    dark.setColorAt(0, QColor(0x2A, 0x30, 0x38));
+    dark.setColorAt(1, QColor(0x0E, 0x12, 0x18));
+    painter.fillRect(QRectF(0, 0, 600, 400), dark);
+    QRadialGradient light(QPointF(420, 180), 230);
+    light.setColorAt(0, QColor(0x5A, 0x7C, 0xA8, 120));
+    light.setColorAt(1, QColor(0x5A, 0x7C, 0xA8, 0));
+    painter.fillRect(QRectF(0, 0, 600, 400), light);
+    painter.fillRect(QRectF(0, 0, 600, 8), Orange);
+    painter.fillRect(QRectF(0, 392, 600, 8), Orange);
+    painter.save();
+    painter.translate(460, 190);
+    painter.scale(1.5, 1.5);
+    DrawBrakeCaliper(painter, 1);
+    painter.restore();
+    painter.save();
+    painter.translate(470, 330);
+    painter.scale(0.75, 0.75);
+    DrawBrakePads(painter, 1);
+    painter.restore();
+    DrawText(painter, QStringLiteral("ZELVAN OTO PARÇA"), {32, 58}, {13, 0.18, Orange});
+    Headline(painter, QStringLiteral("FREN"), {30, 112}, 36, Qt::white, 290);
+    Headline(painter, QStringLiteral("BALATALARINDA"), {30, 162}, 36, Qt::white, 290);
+    Headline(painter, QStringLiteral("FIRSAT"), {30, 218}, 44, Orange, 290);
+    DrawText(painter, QStringLiteral("%15'E VARAN İNDİRİM"), {32, 264}, {16, 0.18, Qt::white, 260});
+    DrawText(painter, QStringLiteral("DİSK, BALATA VE KALİPERDE"), {32, 290}, {11, 0.16, QColor(0xC8, 0xD2, 0xDE), 260});
+    Button(painter, QRectF(32, 318, 190, 44), QStringLiteral("FIRSATI YAKALA"), Orange, QColor(0x1A, 0x1E, 0x24));
+}
+
+} // namespace
 
 QByteArray AdvertisementJpeg(int variant)
 {
-    return Encode(Scene(600, 400, 1000 + variant), "JPG", 85);
+    QImage image = Canvas(600, 400);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    switch (variant % 3) {
+    case 0: WinterAdvertisement(painter); break;
+    case 1: NewArrivalsAdvertisement(painter); break;
+    default: BrakeAdvertisement(painter); break;
+    }
+    painter.end();
+    return Encode(image, "JPG", 90);
 }
 
 QByteArray TopRightBannerPng()
 {
-    return Encode(Scene(606, 110, 2000), "PNG");
+    QImage image = Canvas(606, 110);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    BlueBackdrop(painter, image.rect());
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Orange);
+    painter.drawPolygon(QPolygonF({{470, 0}, {606, 0}, {606, 110}, {440, 110}}));
+    painter.setBrush(QColor(255, 255, 255, 235));
+    painter.drawPolygon(QPolygonF({{458, 0}, {470, 0}, {440, 110}, {428, 110}}));
+    for (QPointF flake : {QPointF(150, 18), QPointF(400, 90), QPointF(330, 16)})
+        Snowflake(painter, flake, 7, 70);
+    painter.save();
+    painter.translate(62, 64);
+    painter.scale(0.52, 0.52);
+    DrawBattery(painter);
+    painter.restore();
+    DrawText(painter, QStringLiteral("KIŞ BAKIM KAMPANYASI"), {128, 48}, {22, 0.19, Qt::white, 300, 0.12});
+    DrawText(painter, QStringLiteral("AKÜLERDE %15 İNDİRİM"), {128, 80}, {16, 0.19, Orange, 300, 0.12});
+    DrawText(painter, QStringLiteral("%15"), {528, 66}, {34, 0.2, Qt::white, 120, 0.12}, Align::Centre);
+    DrawText(painter, QStringLiteral("31 OCAK'A KADAR"), {528, 88}, {8, 0.2, DeepBlue, 120}, Align::Centre);
+    painter.end();
+    return Encode(image, "PNG");
 }
+
+namespace {
+
+// The strip's palette: ramps between the firm's colours, enough steps for smooth letter edges.
+QList<QColor> StripPalette()
+{
+    const QColor white(Qt::white);
+    const QColor darkBlue = DeepBlue.darker(140);
+    const QList<std::pair<QColor, QColor>> ramps = {
+        {darkBlue, DeepBlue}, {DeepBlue, white}, {DeepBlue, Orange}, {Orange, white}, {darkBlue, Orange},
+        {darkBlue, white}, {DeepBlue, DeepBlue.lighter(150)}};
+    QList<QColor> palette;
+    for (const auto &[from, to] : ramps)
+        for (int step = 0; step <= 12; ++step) {
+            const double t = step / 12.0;
+            palette.append(QColor::fromRgbF(from.redF() * (1 - t) + to.redF() * t,
+                                            from.greenF() * (1 - t) + to.greenF() * t,
+                                            from.blueF() * (1 - t) + to.blueF() * t));
+        }
+    return palette;
+}
+
+QByteArray Indexed(const QImage &image, const QList<QColor> &palette)
+{
+    QHash<QRgb, char> nearest;
+    QByteArray pixels(image.width() * image.height(), 0);
+    for (int y = 0; y < image.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb rgb = line[x];
+            auto found = nearest.constFind(rgb);
+            if (found == nearest.cend()) {
+                int best = 0;
+                int bestDistance = INT_MAX;
+                for (int i = 0; i < palette.size(); ++i) {
+                    const int dr = palette[i].red() - qRed(rgb);
+                    const int dg = palette[i].green() - qGreen(rgb);
+                    const int db = palette[i].blue() - qBlue(rgb);
+                    const int distance = dr * dr * 3 + dg * dg * 4 + db * db * 2;
+                    if (distance < bestDistance) {
+                        bestDistance = distance;
+                        best = i;
+                    }
+                }
+                found = nearest.insert(rgb, char(best));
+            }
+            pixels[y * image.width() + x] = *found;
+        }
+    }
+    return pixels;
+}
+
+} // namespace
 
 QByteArray StripBannerGif()
 {
     const QSize size(800, 40);
-    QList<QColor> palette;
-    for (int i = 0; i < 128; ++i)
-        palette.append(QColor::fromHsv((i * 360 / 128) % 360, 170, 60 + (i % 4) * 60));
+    const QList<std::pair<QString, QString>> messages = {
+        {QStringLiteral("KAMPANYA"), QStringLiteral("FREN GRUBUNDA %15 İNDİRİM  —  DİSK, BALATA, KALİPER")},
+        {QStringLiteral("KARGO"), QStringLiteral("16:00'YA KADAR VERİLEN SİPARİŞLER AYNI GÜN KARGODA")},
+        {QStringLiteral("YENİ"), QStringLiteral("NORVİK FİLTRE VE ATEŞLEME ÜRÜNLERİ STOKLARIMIZDA")},
+        {QStringLiteral("KIŞ"), QStringLiteral("AKÜLERDE %15 İNDİRİM  —  KIŞ BAKIMINI ŞİMDİ YAPTIRIN")}};
+    const QList<QColor> palette = StripPalette();
     QList<QByteArray> frames;
-    for (int frame = 0; frame < 4; ++frame) {
-        QByteArray pixels(size.width() * size.height(), 0);
-        for (int y = 0; y < size.height(); ++y)
-            for (int x = 0; x < size.width(); ++x) {
-                const int band = ((x + frame * 40) / 20 + y / 10) % 32;
-                pixels[y * size.width() + x] = char((band * 4 + (y % 4)) & 0x7F);
-            }
-        frames.append(pixels);
+    for (const auto &[tag, text] : messages) {
+        QImage image = Canvas(size.width(), size.height());
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        QLinearGradient band(0, 0, 0, size.height());
+        band.setColorAt(0, DeepBlue.lighter(125));
+        band.setColorAt(1, DeepBlue.darker(130));
+        painter.fillRect(image.rect(), band);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(Orange);
+        painter.drawPolygon(QPolygonF({{0, 0}, {150, 0}, {132, 40}, {0, 40}}));
+        DrawText(painter, tag, {66, 27}, {14, 0.2, DeepBlue, 110, 0.12}, Align::Centre);
+        DrawText(painter, text, {166, 26}, {13, 0.18, Qt::white, 520, 0.08});
+        DrawText(painter, QStringLiteral("ZELVAN"), {786, 26}, {12, 0.2, Orange}, Align::Right);
+        painter.end();
+        frames.append(Indexed(image, palette));
     }
-    return EncodeAnimatedGif(size, palette, frames, 25);
+    return EncodeAnimatedGif(size, palette, frames, 300);
 }
 
 QByteArray BottomBannerBmp()
 {
-    return Encode(Scene(800, 50, 3000), "BMP");
+    QImage image = Canvas(600, 40);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillRect(image.rect(), QColor(0xF2, 0xF4, 0xF7));
+    painter.fillRect(QRectF(0, 0, 600, 2), DeepBlue);
+    struct Plate { const char *name; QColor fill; QColor ink; };
+    const Plate plates[] = {{"TERVOLA", DeepBlue, Qt::white},
+                            {"MARSEK", QColor(0xC6, 0x28, 0x28), Qt::white},
+                            {"DORVIN", Qt::white, DeepBlue},
+                            {"KALTEX", Orange, DeepBlue},
+                            {"RUVENA", QColor(0x2B, 0x2E, 0x33), Orange},
+                            {"NORVİK", QColor(0x2E, 0x8B, 0x57), Qt::white}};
+    const double width = 600.0 / std::size(plates);
+    for (int i = 0; i < int(std::size(plates)); ++i) {
+        const QRectF plate(i * width + 8, 8, width - 16, 26);
+        painter.setPen(QPen(QColor(0, 0, 0, 40), 1));
+        painter.setBrush(Down(plate, plates[i].fill, 112, 112));
+        painter.drawRoundedRect(plate, 5, 5);
+        DrawText(painter, QString::fromUtf8(plates[i].name), {plate.center().x(), plate.center().y() + 6},
+                 {12, 0.2, plates[i].ink, plate.width() - 16, i % 2 ? 0.14 : 0.0}, Align::Centre);
+    }
+    painter.end();
+    return Encode(image, "BMP");
 }
 
 } // namespace demopictures
