@@ -350,7 +350,7 @@ void Threads(QPainter &painter, const QRectF &rect, double pitch)
 QColor Accent(int variant)
 {
     static const QColor accents[] = {QColor(0xD6, 0x45, 0x41), Orange, QColor(0x2E, 0x6F, 0xC4),
-                                     QColor(0x2E, 0x9E, 0x5B), QColor(0xE8, 0xC2, 0x1A), QColor(0x7A, 0x4F, 0xC9)};
+                                     QColor(0x2E, 0x9E, 0x5B), QColor(0xE8, 0xC2, 0x1A), QColor(0x1F, 0x4E, 0x8C)};
     return accents[variant % 6];
 }
 
@@ -395,11 +395,12 @@ QPainterPath PadShape(double grow)
 void DrawOnePad(QPainter &painter, const QColor &plate)
 {
     const QPainterPath backing = PadShape(4);
+    QPainterPath plateShape = backing;
+    for (double side : {-1.0, 1.0})
+        plateShape = plateShape.united(Band({{side * 56, 30}, {side * 70, 34}}, 14));
     painter.setPen(Outline());
     painter.setBrush(Down(backing.boundingRect(), plate, 140, 150));
-    painter.drawPath(backing);
-    for (double side : {-1.0, 1.0})
-        Circle(painter, {side * 66, 32}, 8, Down(Around({0, 32}, 8), plate, 140, 150));
+    painter.drawPath(plateShape);
     const QPainterPath lining = PadShape(0).translated(0, 5);
     QLinearGradient friction(0, 0, 0, 55);
     friction.setColorAt(0, QColor(0x5A, 0x54, 0x4F));
@@ -549,6 +550,28 @@ void DrawShock(QPainter &painter, int variant, bool spring)
     painter.rotate(-24 + variant % 3 * 6);
     painter.scale(0.92, 0.92);
     const QColor body = variant % 2 ? Accent(variant) : QColor(0x2B, 0x2E, 0x33);
+    const QColor coil = variant % 2 ? QColor(0x2B, 0x2E, 0x33) : Accent(variant + 1);
+    // The coil's far halves go behind the damper, its near halves in front.
+    QPainterPath farTurns;
+    QPainterPath nearTurns;
+    for (int turn = 0; turn < 6; ++turn) {
+        const double y = -58 + turn * 13.3;
+        nearTurns.moveTo(-36, y);
+        nearTurns.quadTo(0, y + 10, 36, y + 6.6);
+        farTurns.moveTo(36, y + 6.6);
+        farTurns.quadTo(0, y + 3, -36, y + 13.3);
+    }
+    auto drawTurns = [&](const QPainterPath &turns, const QColor &colour) {
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(colour.darker(170), 8, Qt::SolidLine, Qt::RoundCap));
+        painter.drawPath(turns);
+        painter.setPen(QPen(colour, 6, Qt::SolidLine, Qt::RoundCap));
+        painter.drawPath(turns);
+        painter.setPen(QPen(colour.lighter(160), 1.6, Qt::SolidLine, Qt::RoundCap));
+        painter.drawPath(turns.translated(-1, -1.5));
+    };
+    if (spring)
+        drawTurns(farTurns, coil.darker(140));
     for (double y : {-84.0, 84.0}) {
         Circle(painter, {0, y}, 13, Dome({0, y}, 13, Steel));
         Circle(painter, {0, y}, 8, Rubber);
@@ -572,21 +595,7 @@ void DrawShock(QPainter &painter, int variant, bool spring)
     painter.setBrush(Across(seat, Steel));
     painter.drawRect(seat);
     painter.drawRect(QRectF(-38, 22, 76, 8));
-    const QColor coil = variant % 2 ? QColor(0x2B, 0x2E, 0x33) : Accent(variant + 1);
-    QPainterPath helix;
-    helix.moveTo(-36, -58);
-    for (int turn = 0; turn < 6; ++turn) {
-        const double y = -58 + turn * 13.3;
-        helix.quadTo(0, y + 10, 36, y + 6.6);
-        helix.quadTo(0, y + 3, -36, y + 13.3);
-    }
-    painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(coil.darker(170), 8, Qt::SolidLine, Qt::RoundCap));
-    painter.drawPath(helix);
-    painter.setPen(QPen(coil, 6, Qt::SolidLine, Qt::RoundCap));
-    painter.drawPath(helix);
-    painter.setPen(QPen(coil.lighter(160), 1.6, Qt::SolidLine, Qt::RoundCap));
-    painter.drawPath(helix.translated(-1, -1.5));
+    drawTurns(nearTurns, coil);
 }
 
 // A ball joint housing with its stud and rubber boot, the stud pointing up.
