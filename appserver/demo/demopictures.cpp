@@ -28,7 +28,7 @@ QByteArray Encode(const QImage &image, const char *format, int quality = -1)
     return bytes;
 }
 
-// ---- Stroke font: capitals on a 10-unit cap height, drawn as centre lines with a round pen.
+// A stroke font: capitals on a 10-unit cap height, drawn as centre lines with a round pen.
 
 struct GlyphSource
 {
@@ -245,8 +245,7 @@ double DrawText(QPainter &painter, const QString &text, QPointF baseline, const 
     return shape.width;
 }
 
-// ---- Shading helpers
-
+// A metal-like ramp from "from" to "to": a highlight near the start, dark at both ends.
 QLinearGradient Shaded(QPointF from, QPointF to, const QColor &base, int highlight = 150, int shade = 170)
 {
     QLinearGradient gradient(from, to);
@@ -347,6 +346,7 @@ void Threads(QPainter &painter, const QRectF &rect, double pitch)
     painter.restore();
 }
 
+// Paint colours that tell the variants of one product apart.
 QColor Accent(int variant)
 {
     static const QColor accents[] = {QColor(0xD6, 0x45, 0x41), Orange, QColor(0x2E, 0x6F, 0xC4),
@@ -354,8 +354,7 @@ QColor Accent(int variant)
     return accents[variant % 6];
 }
 
-// ---- Products, each drawn around (0, 0) in a box of about 200 x 150
-
+// Each product is drawn around (0, 0) in a box of about 200 x 150.
 void DrawBrakeDisc(QPainter &painter, int variant, double radius = 72)
 {
     QConicalGradient machined(0, 0, 30 + variant * 17);
