@@ -16,12 +16,6 @@ void SekmeBasligiYaz(QWidget *sayfa, const QString &baslik)
         sekmeler->setTabText(sekmeler->indexOf(sayfa), baslik);
 }
 
-QString SekmeBasligi(QWidget *sayfa)
-{
-    QTabWidget *sekmeler = SekmeKabi(sayfa);
-    return sekmeler ? sekmeler->tabText(sekmeler->indexOf(sayfa)) : QString();
-}
-
 void SekmeyiAktifYap(QWidget *sayfa)
 {
     if (QTabWidget *sekmeler = SekmeKabi(sayfa); sekmeler && sekmeler->currentWidget() != sayfa)

@@ -5,7 +5,6 @@
 #include "client/catalogue/yuvarla.h"
 #include "client/server/tservermethods1client.h"
 #include "client/util/baglantiac.h"
-#include "client/endpoints.h"
 #include "platform/data/memtable.h"
 #include "platform/ui/mesajgoster.h"
 #include "platform/wire/errors.h"
@@ -68,7 +67,6 @@ StokSatiriAcici::StokSatiriAcici(QWidget *pencere, wire::Connection &bagc, TSonu
     , m_sbilgi(sbilgi)
     , m_sepet(sepet)
     , m_sepetAl(std::move(sepetAl))
-    , m_webSitesi(QString::fromUtf8(endpoints::WebSitesi))
 {
 }
 
@@ -109,7 +107,6 @@ void StokSatiriAcici::KampanyaSatiriAc(const MemTable &kampstok, int stokno)
 void StokSatiriAcici::ekleyerekAc(Liste liste, const MemTable &kaynak, int stokno)
 {
     Tstokayarinti dialog(m_pencere);
-    dialog.SetWebSitesi(m_webSitesi);
     if (liste != Liste::Stok)
         ResimGetir(stokno, dialog);
 
@@ -158,7 +155,6 @@ void StokSatiriAcici::SepetSatiriAc(int sirano)
     if (!m_sepet.IsOpen() || !m_sepet.Locate("SIRANO", sirano))
         return;
     Tstokayarinti dialog(m_pencere);
-    dialog.SetWebSitesi(m_webSitesi);
     KimlikYaz(dialog, m_sepet, "STOKADI");
     dialog._stokno = int(m_sepet.FieldByName("STOKNO").toLongLong());
     const double kdv = Sayi(m_sepet, "KDV");
@@ -180,10 +176,7 @@ void StokSatiriAcici::SepetSatiriAc(int sirano)
 
 bool StokSatiriAcici::dialogGoster(Tstokayarinti &dialog)
 {
-    m_acikDialog = &dialog;
-    const bool tamam = dialog.exec() == QDialog::Accepted;
-    m_acikDialog = nullptr;
-    return tamam;
+    return dialog.exec() == QDialog::Accepted;
 }
 
 void StokSatiriAcici::SepeteEkle(const MemTable &kaynak, int miktar)

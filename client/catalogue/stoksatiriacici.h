@@ -3,7 +3,6 @@
 #include "client/catalogue/tstokayarinti.h"
 
 #include <QObject>
-#include <QPointer>
 #include <QString>
 
 #include <functional>
@@ -52,11 +51,6 @@ public:
     void SepetSatirGuncelle(int sirano, int miktar, double fiyat);
     void ResimGetir(int stokno, Tstokayarinti &dialog);
 
-    void SetWebSitesi(const QString &adres) { m_webSitesi = adres; }
-
-    // The dialog currently open, for tests and screenshots; null when none.
-    Tstokayarinti *AcikDialog() const { return m_acikDialog; }
-
 private:
     void ekleyerekAc(Liste liste, const MemTable &kaynak, int stokno);
     bool dialogGoster(Tstokayarinti &dialog);
@@ -68,6 +62,4 @@ private:
     TSonucBilgisi &m_sbilgi;
     MemTable &m_sepet;
     std::function<void()> m_sepetAl;
-    QString m_webSitesi;
-    QPointer<Tstokayarinti> m_acikDialog;
 };

@@ -1,7 +1,12 @@
 #include "client/catalogue/kolonduzeni.h"
 #include "client/catalogue/sepetkolonlari.h"
+#include "client/catalogue/sepetsekmesi.h"
 #include "client/catalogue/stokikonlari.h"
 #include "client/catalogue/stokkolonlari.h"
+#include "client/catalogue/stoklistesisekmesi.h"
+#include "platform/grid/gridview.h"
+#include "platform/wire/connection.h"
+#include "protocol/tsonucbilgisi.h"
 #include "platform/grid/gridcelldelegate.h"
 
 #include <QImage>
@@ -189,6 +194,44 @@ private Q_SLOTS:
         for (int a = 0; a <= 5; ++a)
             for (int b = a + 1; b <= 5; ++b)
                 QVERIFY(Resim(durum.value(a)) != Resim(durum.value(b)));
+    }
+
+    void customerTypeAdjustments_data()
+    {
+        QTest::addColumn<int>("tip");
+        QTest::addColumn<QStringList>("stokGorunur");
+        QTest::addColumn<QStringList>("stokGizli");
+        QTest::addColumn<bool>("kalanSepette");
+        QTest::addColumn<bool>("durumSepette");
+        const QStringList satici = {"KALAN", "ALINANSIPARIS", "VERILENSIPARIS"};
+        QTest::newRow("salesperson 1") << 1 << satici << QStringList{} << true << true;
+        QTest::newRow("salesperson 2") << 2 << satici << QStringList{} << true << true;
+        QTest::newRow("dealer 3") << 3 << QStringList{"KAMPFIYAT", "K"} << satici << false << false;
+        QTest::newRow("dealer 4") << 4 << QStringList{} << (satici + QStringList{"KAMPFIYAT", "K"}) << false << true;
+        QTest::newRow("other") << 7 << QStringList{"KAMPFIYAT", "K"} << satici << false << true;
+    }
+    void customerTypeAdjustments()
+    {
+        QFETCH(int, tip);
+        QFETCH(QStringList, stokGorunur);
+        QFETCH(QStringList, stokGizli);
+        QFETCH(bool, kalanSepette);
+        QFETCH(bool, durumSepette);
+
+        wire::Connection bagc;
+        TSonucBilgisi sbilgi;
+        SepetSekmesi sepet(bagc, sbilgi);
+        StokListesiSekmesi stok(bagc, sbilgi, sepet.SatirAcici());
+        stok.MusteriTipiUygula(tip);
+        sepet.MusteriTipiUygula(tip);
+        for (const QString &alan : stokGorunur)
+            QVERIFY2(stok.cxGrid1->IsColumnShown(alan) && stok.cxGrid1->IsColumnOffered(alan), qPrintable(alan));
+        for (const QString &alan : stokGizli)
+            QVERIFY2(!stok.cxGrid1->IsColumnShown(alan) && !stok.cxGrid1->IsColumnOffered(alan), qPrintable(alan));
+        QCOMPARE(sepet.cxGrid2->IsColumnShown("KALAN"), kalanSepette);
+        QCOMPARE(sepet.cxGrid2->IsColumnOffered("KALAN"), kalanSepette);
+        QCOMPARE(sepet.cxGrid2->IsColumnShown("DURUM"), durumSepette);
+        QCOMPARE(sepet.cxGrid2->IsColumnOffered("DURUM"), durumSepette);
     }
 
     void priceCellText_data()
