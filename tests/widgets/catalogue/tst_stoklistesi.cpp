@@ -5,11 +5,14 @@
 #include "client/catalogue/siparispaneli.h"
 #include "client/catalogue/tstokayarinti.h"
 #include "client/util/mesajlar.h"
+#include "platform/wire/values.h"
 #include "tests/support/messagerecorder.h"
 #include "tests/support/modalanswerer.h"
+#include "tests/support/protocoltestserver.h"
 
 #include <QApplication>
 #include <QDoubleSpinBox>
+#include <QJsonArray>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QSignalSpy>
@@ -102,6 +105,23 @@ private Q_SLOTS:
         QCOMPARE(StokBasligi(), QStringLiteral("Stok Listesi"));
         QCOMPARE(m_pencere->stokSekmesi->Tag(), 0);
         QVERIFY(m_pencere->araedit->isEnabled());
+    }
+
+    void resultWithoutDiscountColumnFails()
+    {
+        using T = MemTable::FieldType;
+        MemTable eksik;
+        eksik.SetFields({{"STOK_STOKNO", T::Integer}, {"ADI", T::Text, 40}});
+        eksik.AppendRow();
+        const QJsonObject cevap{{"result", wire::TableToJson(eksik)}, {"out", QJsonArray()}};
+        ProtocolTestServer sunucu([cevap](const QJsonObject &) { return cevap; });
+        m_pencere->bagc.SetParam("Port", QString::number(sunucu.Port()));
+
+        MessageRecorder mesajlar;
+        QVERIFY(Ara(QStringLiteral("ZL")));
+        QCOMPARE(mesajlar.Texts(), QStringList{BaglantiHatasiMesaji});
+        QCOMPARE(StokBasligi(), QStringLiteral("Stok Listesi"));
+        QCOMPARE(m_pencere->stokSekmesi->cxGrid1->RowCount(), 0);
     }
 
     void clearEmptiesListAndBox()
