@@ -1,7 +1,5 @@
 #pragma once
 
-#include "client/catalogue/tstokayarinti.h"
-
 #include <QObject>
 #include <QString>
 
@@ -9,6 +7,7 @@
 
 class MemTable;
 class QWidget;
+class Tstokayarinti;
 struct TSonucBilgisi;
 namespace wire { class Connection; }
 
