@@ -10,10 +10,13 @@
 #include "tests/support/modalanswerer.h"
 
 #include <QComboBox>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
 
 class TstSepet : public QObject
@@ -244,6 +247,25 @@ private Q_SLOTS:
         QCOMPARE(mesajlar.Count(), 0);
         QCOMPARE(m_ortam.Sepet().RecordCount(), 2);
         QCOMPARE(Panel().aciklamagir->toPlainText(), QStringLiteral("Not"));
+    }
+
+    void excelButtonSavesTheGrid()
+    {
+        m_ortam.SepeteKoy(2);
+        SepetSekmesiniGoster();
+        QTemporaryDir klasor;
+        ModalAnswerer cevaplayici;
+        cevaplayici.AnswerNextModal([&](QWidget *pencere) {
+            auto *dialog = qobject_cast<QFileDialog *>(pencere);
+            QVERIFY(dialog);
+            dialog->selectFile(klasor.filePath(QStringLiteral("sepet.xls")));
+            static_cast<QDialog *>(dialog)->accept(); // QFileDialog::accept, through the public base
+        });
+        Panel().Button2->click();
+        QVERIFY2(cevaplayici.Errors().isEmpty(), qPrintable(cevaplayici.Errors().join('\n')));
+        const QFileInfo dosya(klasor.filePath(QStringLiteral("sepet.xlsx")));
+        QVERIFY(dosya.exists());
+        QVERIFY(dosya.size() > 0);
     }
 
     void firmWarningFollowsTheList()
