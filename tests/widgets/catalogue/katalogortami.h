@@ -77,6 +77,8 @@ inline QString KapaliPort()
 // The running demo server and its dealer.
 struct KatalogSunucusu
 {
+    explicit KatalogSunucusu(QStringList ekArgumanlar = {}) : sunucu(ServerFixture::Options{true, ekArgumanlar}) {}
+
     ServerFixture sunucu;
     TSonucBilgisi bayi;
 
