@@ -222,6 +222,17 @@ private Q_SLOTS:
         QCOMPARE(m_ortam.Sepet().RecordCount(), 0);
     }
 
+    void ordersOfTheFocusedItem()
+    {
+        QList<int> istenen;
+        m_pencere->stokSekmesi->SetSiparisleriGosterici([&](int stokno) { istenen << stokno; });
+        m_pencere->stokSekmesi->S3Click(); // no row yet
+        QVERIFY(Ara(QStringLiteral("ZL-00001")));
+        QVERIFY(m_pencere->stokSekmesi->cxGrid1->FocusRowWhere("STOK_STOKNO", 12));
+        m_pencere->stokSekmesi->S3Click();
+        QCOMPARE(istenen, QList<int>{12});
+    }
+
     void narrowAndWideLayouts()
     {
         QVERIFY(Ara(QStringLiteral("ZL-00001")));
