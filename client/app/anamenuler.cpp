@@ -22,20 +22,6 @@ QAction *Oge(QMenu *menu, const char *ad, const QString &baslik)
 
 void AnaMenuler::Kur(QWidget *sahip)
 {
-    popstok = Menu(sahip, "popstok");
-    S2 = Oge(popstok, "S2", "Sepete Ekle");
-    popstok->addSeparator();
-    B1 = Oge(popstok, "B1", "Sipariş Bakiyeleriniz");
-    popstok->addSeparator();
-    S3 = Oge(popstok, "S3", "Siparişleri Göster");
-
-    PopupMenu1 = Menu(sahip, "PopupMenu1");
-    Deitir1 = Oge(PopupMenu1, "Deitir1", "Satır Değiştir");
-    PopupMenu1->addSeparator();
-    SatrSil1 = Oge(PopupMenu1, "SatrSil1", "Satır Sil");
-    PopupMenu1->addSeparator();
-    HepsiniSil1 = Oge(PopupMenu1, "HepsiniSil1", "Hepsini Sil");
-
     poponceki = Menu(sahip, "poponceki");
     S1 = Oge(poponceki, "S1", "Siparişi İncele");
     poponceki->addSeparator();

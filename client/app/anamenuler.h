@@ -4,20 +4,11 @@ class QAction;
 class QMenu;
 class QWidget;
 
-// The main window's menus and their items, named as the window's components. Each item is
-// connected by the part of the program that owns its action.
+// The main window's own menus and their items, named as the window's components; the stock
+// and basket grids carry theirs in their tabs. Each item is connected by the part of the
+// program that owns its action.
 struct AnaMenuler
 {
-    QMenu *popstok = nullptr; // stock list grid
-    QAction *S2 = nullptr;    // "Sepete Ekle"
-    QAction *B1 = nullptr;    // "Sipariş Bakiyeleriniz"
-    QAction *S3 = nullptr;    // "Siparişleri Göster"
-
-    QMenu *PopupMenu1 = nullptr; // basket grid
-    QAction *Deitir1 = nullptr;
-    QAction *SatrSil1 = nullptr;
-    QAction *HepsiniSil1 = nullptr;
-
     QMenu *poponceki = nullptr; // previous orders grid
     QAction *S1 = nullptr;
     QAction *SipariBakiyeleriniz1 = nullptr;

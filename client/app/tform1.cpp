@@ -2,6 +2,8 @@
 
 #include "client/app/durumyenileme.h"
 #include "client/app/tgeribildirim.h"
+#include "client/catalogue/sepetsekmesi.h"
+#include "client/catalogue/stoklistesisekmesi.h"
 #include "client/login/tgirisform.h"
 #include "platform/ui/async.h"
 
@@ -47,7 +49,7 @@ TForm1::TForm1(QWidget *parent)
     font.setBold(true);
     setFont(font);
 
-    ui.Kur(this);
+    ui.Kur(this, bagc, sbilgi);
     connect(ui.menuler.G1, &QAction::triggered, this, &TForm1::G1Click);
 
     resize(TasarimBoyutu);
@@ -172,23 +174,20 @@ void TForm1::BalonYaz() { m_durum->BalonYaz(); }
 
 void TForm1::MusteriTipineGoreAyarla(int tip)
 {
+    ui.stokSekmesi->MusteriTipiUygula(tip);
+    ui.sepetSekmesi->MusteriTipiUygula(tip);
     if (tip == 1 || tip == 2) {
         ui.musteritus->setVisible(true);
-        for (GridView *grid : {ui.cxGrid1, ui.cxGrid6, ui.cxkampanyali}) {
+        for (GridView *grid : {ui.cxGrid6, ui.cxkampanyali}) {
             for (const QString &field : SiparisKolonlari)
                 KolonuAyarla(grid, field, true);
         }
-        KolonuAyarla(ui.cxGrid2, QStringLiteral("KALAN"), true);
         ui.menuler.R1->setVisible(true);
     }
-    if (tip == 3) {
-        KolonuAyarla(ui.cxGrid2, QStringLiteral("DURUM"), false);
+    if (tip == 3)
         ui.menuler.R1->setVisible(false);
-    }
     if (tip == 4) {
         ui.sPageControl1->setTabVisible(ui.sPageControl1->indexOf(ui.skampanyali), false);
-        KolonuAyarla(ui.cxGrid1, QStringLiteral("KAMPFIYAT"), false);
-        KolonuAyarla(ui.cxGrid1, QStringLiteral("K"), false);
         KolonuAyarla(ui.cxGrid6, QStringLiteral("K"), false);
         KolonuAyarla(ui.cxGrid6, QStringLiteral("KAMPFIYAT"), false);
         ui.menuler.R1->setVisible(false);

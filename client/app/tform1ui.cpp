@@ -1,10 +1,9 @@
 #include "client/app/tform1ui.h"
 
-#include "client/app/buyukharfdogrulayici.h"
 #include "client/app/kampanyalistokkolonlari.h"
-#include "client/app/sepetkolonlari.h"
-#include "client/app/stokkolonlari.h"
 #include "client/app/yenistokkolonlari.h"
+#include "client/catalogue/sepetsekmesi.h"
+#include "client/catalogue/stoklistesisekmesi.h"
 #include "client/resources/ikonlar.h"
 #include "platform/grid/gridview.h"
 #include "platform/ui/badgetabwidget.h"
@@ -84,7 +83,7 @@ GridView *Izgara(const char *ad, const QList<GridColumn> &kolonlar, QWidget *say
 
 } // namespace
 
-void TForm1Ui::Kur(QMainWindow *pencere)
+void TForm1Ui::Kur(QMainWindow *pencere, wire::Connection &bagc, TSonucBilgisi &sbilgi)
 {
     menuler.Kur(pencere);
 
@@ -101,7 +100,7 @@ void TForm1Ui::Kur(QMainWindow *pencere)
     RxGIFAnimator2->setFixedHeight(0);
     layout->addWidget(RxGIFAnimator2);
 
-    layout->addWidget(SekmeleriKur(), 1);
+    layout->addWidget(SekmeleriKur(bagc, sbilgi), 1);
     layout->addWidget(DurumAciklamasiKur());
     layout->addWidget(KayanYaziPaneliKur());
     pencere->setCentralWidget(merkez);
@@ -184,7 +183,6 @@ QWidget *TForm1Ui::AramaCubuguKur()
     araedit->setObjectName(QStringLiteral("araedit"));
     araedit->setFixedWidth(340);
     araedit->setFont(PikselFont(20, false));
-    araedit->setValidator(new BuyukHarfDogrulayici(araedit));
     layout->addWidget(araedit);
 
     SpeedButton2 = HizliDugme("SpeedButton2", Ikonlar::Ara(), QStringLiteral("Ara"));
@@ -210,7 +208,7 @@ QWidget *TForm1Ui::AramaCubuguKur()
     return Panel2;
 }
 
-QWidget *TForm1Ui::SekmeleriKur()
+QWidget *TForm1Ui::SekmeleriKur(wire::Connection &bagc, TSonucBilgisi &sbilgi)
 {
     sPageControl1 = new BadgeTabWidget;
     sPageControl1->setObjectName(QStringLiteral("sPageControl1"));
@@ -235,28 +233,26 @@ QWidget *TForm1Ui::SekmeleriKur()
         {&TForm1Ui::sTabbakiyeler, "sTabbakiyeler", "Bakiyeler", S::Bakiyeler},
         {&TForm1Ui::ss, "ss", "Sanal Pos", S::SanalPos},
     };
+    // The basket first: the stock tab opens its lines through the basket's opener.
+    sepetSekmesi = new SepetSekmesi(bagc, sbilgi);
+    stokSekmesi = new StokListesiSekmesi(bagc, sbilgi, sepetSekmesi->SatirAcici());
+    sstoklistesi = stokSekmesi;
+    ssepet = sepetSekmesi;
     for (const auto &sekme : sekmeler) {
-        auto *sayfa = new QWidget;
+        QWidget *sayfa = this->*sekme.sayfa;
+        if (!sayfa) {
+            sayfa = new QWidget;
+            this->*sekme.sayfa = sayfa;
+        }
         sayfa->setObjectName(QString::fromLatin1(sekme.ad));
-        this->*sekme.sayfa = sayfa;
         sPageControl1->addTab(sayfa, Ikonlar::SekmeIkonu(sekme.ikon), QString(sekme.baslik));
     }
     sPageControl1->setCurrentIndex(0);
 
-    cxGrid1 = Izgara("cxGrid1", StokKolonlari(), sstoklistesi);
-    cxGrid1->SetHeaderHeight(40);
-    cxGrid1->SetRowIndicator(true);
-    cxGrid1->SetRowIndicatorWidth(5);
-    cxGrid1->SetFooterVisible(true);
-    QObject::connect(cxGrid1, &GridView::ContextMenuRequested, menuler.popstok,
-                     [menu = menuler.popstok](QPoint konum) { menu->popup(konum); });
-
-    cxGrid2 = Izgara("cxGrid2", SepetKolonlari(), ssepet);
-    cxGrid2->SetHeaderHeight(40);
-    cxGrid2->SetRowHeight(40);
-    cxGrid2->SetFooterVisible(true);
-    QObject::connect(cxGrid2, &GridView::ContextMenuRequested, menuler.PopupMenu1,
-                     [menu = menuler.PopupMenu1](QPoint konum) { menu->popup(konum); });
+    cxGrid1 = stokSekmesi->cxGrid1;
+    cxGrid2 = sepetSekmesi->cxGrid2;
+    stokSekmesi->SetAramaDenetimleri(araedit, SpeedButton2, SpeedButton1, gifstokara);
+    sepetSekmesi->SetAramaKutusu(araedit);
 
     cxGrid6 = Izgara("cxGrid6", YeniStokKolonlari(), syeniler);
     cxkampanyali = Izgara("cxkampanyali", KampanyaliStokKolonlari(), skampanyali);

@@ -3,6 +3,8 @@
 #include "client/app/anamenuler.h"
 
 class BadgeTabWidget;
+class SepetSekmesi;
+class StokListesiSekmesi;
 class GridView;
 class QLabel;
 class QLineEdit;
@@ -11,6 +13,10 @@ class QPushButton;
 class QToolButton;
 class QWidget;
 class TGifResim;
+struct TSonucBilgisi;
+namespace wire {
+class Connection;
+}
 
 // The main window's widgets, named (and objectName'd) as the window's components. The parts of
 // the program that own a tab or a control reach it through here.
@@ -53,6 +59,8 @@ struct TForm1Ui
     QWidget *sTabbakiyeler = nullptr;
     QWidget *ss = nullptr;
 
+    StokListesiSekmesi *stokSekmesi = nullptr; // the page sstoklistesi
+    SepetSekmesi *sepetSekmesi = nullptr;      // the page ssepet
     GridView *cxGrid1 = nullptr;      // stock list
     GridView *cxGrid2 = nullptr;      // basket
     GridView *cxGrid6 = nullptr;      // new items
@@ -67,12 +75,13 @@ struct TForm1Ui
 
     AnaMenuler menuler;
 
-    void Kur(QMainWindow *pencere);
+    // The tabs that call the server get the window's shared connection and login record.
+    void Kur(QMainWindow *pencere, wire::Connection &bagc, TSonucBilgisi &sbilgi);
 
 private:
     QWidget *UstPanelKur();
     QWidget *AramaCubuguKur();
-    QWidget *SekmeleriKur();
+    QWidget *SekmeleriKur(wire::Connection &bagc, TSonucBilgisi &sbilgi);
     QWidget *DurumAciklamasiKur();
     QWidget *KayanYaziPaneliKur();
 };

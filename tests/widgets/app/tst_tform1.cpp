@@ -1,5 +1,7 @@
 #include "client/app/gorunum.h"
 #include "client/app/tform1.h"
+#include "client/catalogue/sepetsekmesi.h"
+#include "client/catalogue/stoklistesisekmesi.h"
 #include "client/endpoints.h"
 #include "client/util/kimlik.h"
 #include "platform/grid/gridview.h"
@@ -89,11 +91,13 @@ void tst_TForm1::menus()
 {
     TForm1 form;
     const AnaMenuler &m = form.Arayuz().menuler;
-    QCOMPARE(m.popstok->objectName(), "popstok");
-    QCOMPARE(Ogeler(m.popstok), QStringList({"S2:Sepete Ekle", "-", "B1:Sipariş Bakiyeleriniz",
+    const QMenu *popstok = form.Arayuz().stokSekmesi->popstok;
+    const QMenu *PopupMenu1 = form.Arayuz().sepetSekmesi->PopupMenu1;
+    QCOMPARE(popstok->objectName(), "popstok");
+    QCOMPARE(Ogeler(popstok), QStringList({"S2:Sepete Ekle", "-", "B1:Sipariş Bakiyeleriniz",
                                              "-", "S3:Siparişleri Göster"}));
-    QCOMPARE(m.PopupMenu1->objectName(), "PopupMenu1");
-    QCOMPARE(Ogeler(m.PopupMenu1), QStringList({"Deitir1:Satır Değiştir", "-", "SatrSil1:Satır Sil",
+    QCOMPARE(PopupMenu1->objectName(), "PopupMenu1");
+    QCOMPARE(Ogeler(PopupMenu1), QStringList({"Deitir1:Satır Değiştir", "-", "SatrSil1:Satır Sil",
                                                 "-", "HepsiniSil1:Hepsini Sil"}));
     QCOMPARE(m.poponceki->objectName(), "poponceki");
     QCOMPARE(Ogeler(m.poponceki),
