@@ -65,7 +65,7 @@ MemTable SepetVer2(const QSqlDatabase &db, int carino)
         const QDateTime added = QDateTime::fromString(v(1).toString(), Qt::ISODate);
         const IndirimZinciri rates{v(11).toDouble(), v(12).toDouble(), v(13).toDouble(), v(14).toDouble()};
         const double kdv = v(15).toDouble();
-        const SatirTutarlari amounts = SatirHesapla(v(9).toDouble(), v(10).toDouble(), rates, kdv);
+        const SatirTutarlari amounts = SepetSatiriHesapla(v(9).toDouble(), v(10).toDouble(), rates, kdv);
         const int sirano = v(2).toInt();
         AppendValues(table, {v(0).toInt(), added, sirano, 0, v(3).toInt(), added.date(), 0, v(4).toInt(),
                              v(5), v(6), v(7), v(8), v(9).toDouble(), v(10).toDouble(), amounts.tutar,

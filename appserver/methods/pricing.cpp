@@ -1,47 +1,13 @@
 #include "appserver/methods/pricing.h"
 
+#include "protocol/satirtutari.h"
+#include "protocol/yuvarla.h"
+
 #include <QStringList>
 
-#include <cmath>
-
-namespace {
-
-double RoundDecimalForm(double value, int decimals)
+long double ZincirUygula(long double amount, const IndirimZinciri &rates)
 {
-    if (!std::isfinite(value))
-        return 0;
-    // Nine decimals of the shortest faithful form decide the rounding, as a printed number would.
-    const QString text = QString::number(std::fabs(value), 'f', 9);
-    const qsizetype point = text.indexOf(u'.');
-    const QString whole = text.left(point);
-    const QString fraction = text.mid(point + 1);
-    qint64 units = whole.toLongLong();
-    for (int i = 0; i < decimals; ++i)
-        units = units * 10 + fraction.at(i).digitValue();
-    if (fraction.at(decimals).digitValue() >= 5)
-        ++units;
-    const double rounded = double(units) / std::pow(10.0, decimals);
-    return value < 0 ? -rounded : rounded;
-}
-
-} // namespace
-
-double Yuvarla2(double value)
-{
-    return RoundDecimalForm(value, 2);
-}
-
-double Yuvarla3(double value)
-{
-    return RoundDecimalForm(value, 3);
-}
-
-double ZincirUygula(double amount, const IndirimZinciri &rates)
-{
-    for (double rate : rates)
-        if (rate > 0)
-            amount -= amount * rate / 100.0;
-    return amount;
+    return ZincirUygula(amount, rates[0], rates[1], rates[2], rates[3]);
 }
 
 QString IndirimYazi(const IndirimZinciri &rates)
@@ -53,16 +19,16 @@ QString IndirimYazi(const IndirimZinciri &rates)
     return parts.join(u'+');
 }
 
-SatirTutarlari SatirHesapla(double miktar, double birimFiyat, const IndirimZinciri &rates, double kdv)
+SatirTutarlari SepetSatiriHesapla(double miktar, double birimFiyat, const IndirimZinciri &rates, double kdv)
 {
-    SatirTutarlari line;
     const double gross = miktar * birimFiyat;
-    const double net = ZincirUygula(gross, rates);
+    const SatirSonucu satir = SatirHesapla(gross, rates[0], rates[1], rates[2], rates[3], kdv, miktar);
+    SatirTutarlari line;
     line.tutar = Yuvarla2(gross);
-    line.indirimTutar = Yuvarla2(gross - net);
-    line.netTutar = Yuvarla2(net);
-    line.netBirimFiyat = miktar != 0 ? Yuvarla2(line.netTutar / miktar) : 0;
-    line.vergiTutari = Yuvarla3(kdv * line.netTutar / 100.0);
+    line.indirimTutar = Yuvarla2(satir.indirimTutari);
+    line.netTutar = satir.netTutar;
+    line.netBirimFiyat = satir.netBirimFiyat;
+    line.vergiTutari = satir.vergiTutari;
     return line;
 }
 
@@ -76,7 +42,7 @@ StokFiyati StokFiyatiHesapla(double listeFiyat, double kampFiyat, bool kampanyal
         price.fiyat = listeFiyat;
         price.indirim = musteriZinciri;
     }
-    price.netFiyat = Yuvarla2(ZincirUygula(price.fiyat, price.indirim));
+    price.netFiyat = Yuvarla2(double(ZincirUygula(price.fiyat, price.indirim)));
     price.kdvDahil = Yuvarla2(price.netFiyat * (1.0 + kdv / 100.0));
     return price;
 }

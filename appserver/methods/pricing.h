@@ -6,13 +6,8 @@
 
 using IndirimZinciri = std::array<double, 4>; // discount rates in percent; 0 or less is none
 
-// Rounding of the client's line arithmetic: the number's decimal form rounded half away
-// from zero (2.675 gives 2.68 although its binary value is a little below).
-double Yuvarla2(double value);
-double Yuvarla3(double value);
-
 // The rates applied one after the other, each to what the previous left.
-double ZincirUygula(double amount, const IndirimZinciri &rates);
+long double ZincirUygula(long double amount, const IndirimZinciri &rates);
 
 // "10+5": the positive rates joined by '+', without needless decimals.
 QString IndirimYazi(const IndirimZinciri &rates);
@@ -27,7 +22,7 @@ struct SatirTutarlari
 };
 
 // One basket line, computed as the stock line dialog computes it.
-SatirTutarlari SatirHesapla(double miktar, double birimFiyat, const IndirimZinciri &rates, double kdv);
+SatirTutarlari SepetSatiriHesapla(double miktar, double birimFiyat, const IndirimZinciri &rates, double kdv);
 
 struct StokFiyati
 {

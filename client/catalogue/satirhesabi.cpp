@@ -1,26 +1,10 @@
 #include "client/catalogue/satirhesabi.h"
 
-#include "client/catalogue/yuvarla.h"
+#include "protocol/yuvarla.h"
 
 #include <QString>
 
 #include <algorithm>
-
-SatirSonucu SatirHesapla(double brut, double ind1, double ind2, double ind3, double ind4, double kdv,
-                         int adet)
-{
-    long double kalan = brut;
-    for (const double oran : {ind1, ind2, ind3, ind4})
-        if (oran > 0)
-            kalan -= kalan * oran / 100;
-
-    SatirSonucu sonuc;
-    sonuc.indirimTutari = double(brut - kalan);
-    sonuc.netTutar = Yuvarla2(double(kalan));
-    sonuc.netBirimFiyat = adet == 0 ? 0.0 : Yuvarla2(sonuc.netTutar / adet);
-    sonuc.vergiTutari = Yuvarla3(kdv * sonuc.netTutar / 100);
-    return sonuc;
-}
 
 SatirGosterimi Hesapla(const SatirGirdisi &girdi)
 {

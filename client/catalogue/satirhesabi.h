@@ -1,24 +1,13 @@
 #pragma once
 
+#include "protocol/satirtutari.h"
+
 #include <QStringView>
 
 #include <optional>
 
 // The stock line dialog's arithmetic, kept apart from the widgets so that it can be checked
-// with plain numbers. The server keeps its own amounts; these are for display.
-
-struct SatirSonucu
-{
-    double indirimTutari = 0; // gross minus discounted amount, unrounded
-    double netTutar = 0;
-    double netBirimFiyat = 0;
-    double vergiTutari = 0;
-};
-
-// Applies the discount rates in turn (a rate of 0 or less is skipped) to the gross amount of
-// `adet` pieces; a quantity of 0 gives a net unit price of 0.
-SatirSonucu SatirHesapla(double brut, double ind1, double ind2, double ind3, double ind4, double kdv,
-                         int adet);
+// with plain numbers; the line itself is computed as the server computes it.
 
 struct SatirGirdisi
 {

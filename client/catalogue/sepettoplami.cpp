@@ -1,6 +1,6 @@
 #include "client/catalogue/sepettoplami.h"
 
-#include "client/catalogue/yuvarla.h"
+#include "protocol/yuvarla.h"
 #include "platform/data/memtable.h"
 
 namespace {

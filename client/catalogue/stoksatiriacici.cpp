@@ -2,7 +2,7 @@
 
 #include "client/catalogue/cagrihatasi.h"
 #include "client/catalogue/tstokayarinti.h"
-#include "client/catalogue/yuvarla.h"
+#include "protocol/yuvarla.h"
 #include "client/server/tservermethods1client.h"
 #include "client/util/baglantiac.h"
 #include "platform/data/memtable.h"

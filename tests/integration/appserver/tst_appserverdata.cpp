@@ -7,6 +7,7 @@
 #include "appserver/methods/methodregistry.h"
 #include "appserver/methods/ordermethods.h"
 #include "appserver/methods/pricing.h"
+#include "protocol/yuvarla.h"
 #include "appserver/methods/stockmethods.h"
 #include "protocol/catalogue.h"
 
@@ -96,7 +97,7 @@ private slots:
         QFETCH(double, ind1);
         QFETCH(double, ind2);
         QFETCH(double, kdv);
-        const SatirTutarlari line = SatirHesapla(miktar, fiyat, {ind1, ind2, 0, 0}, kdv);
+        const SatirTutarlari line = SepetSatiriHesapla(miktar, fiyat, {ind1, ind2, 0, 0}, kdv);
         QTEST(line.indirimTutar, "indirim");
         QTEST(line.netTutar, "net");
         QTEST(line.netBirimFiyat, "netBirim");

@@ -1,4 +1,4 @@
-#include "client/catalogue/yuvarla.h"
+#include "protocol/yuvarla.h"
 
 #include <charconv>
 #include <cmath>
