@@ -12,7 +12,6 @@
 
 #include <QMenu>
 #include <QScrollBar>
-#include <QVBoxLayout>
 
 #include <cmath>
 
@@ -36,6 +35,7 @@ QList<int> WeightWidths(const QList<int> &weights, int width, int margin)
 GridView::GridView(QWidget *parent)
     : QWidget(parent)
     , m_model(new MemTableModel(this))
+    , m_core(this, m_model)
     , m_proxy(new GridFilterProxy(m_model, this))
     , m_view(new GridTableView(this))
     , m_header(new GridHeaderView(m_view))
@@ -62,10 +62,7 @@ GridView::GridView(QWidget *parent)
     m_indicator->setMinimumSectionSize(1);
     m_indicator->setDefaultSectionSize(24);
 
-    m_delegate = new GridCellDelegate(
-        [this](int column) { return column >= 0 && column < m_columns.size() ? &m_columns[column] : nullptr; },
-        [this]() -> const MemTable * { return m_detached ? nullptr : m_table; }, this);
-    m_view->setItemDelegate(m_delegate);
+    m_delegate = m_core.InstallDelegate(m_view);
 
     m_footer = new GridFooter(
         m_header, [this](int column) { return footerText(column); },
@@ -78,12 +75,7 @@ GridView::GridView(QWidget *parent)
     m_footer->setObjectName(QStringLiteral("altBilgi"));
     m_footer->hide();
 
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(m_view);
-    layout->addWidget(m_footer);
-    setFocusProxy(m_view);
+    m_core.LayOut(m_view, m_footer);
 
     SetSortingEnabled(true);
 
@@ -114,79 +106,43 @@ GridView::~GridView()
     m_model->SetTable(nullptr);
 }
 
-int GridView::columnIndex(const QString &field) const
-{
-    for (int i = 0; i < m_columns.size(); ++i) {
-        if (m_columns[i].field.compare(field, Qt::CaseInsensitive) == 0)
-            return i;
-    }
-    return -1;
-}
-
 void GridView::SetColumns(const QList<GridColumn> &columns)
 {
-    m_columns = columns;
-    QList<MemTableModel::Binding> bindings;
-    for (const GridColumn &c : m_columns) {
-        MemTableModel::Binding b;
-        b.field = c.field;
-        b.caption = c.HeaderText();
-        b.check = c.kind == CellKind::Check;
-        switch (c.kind) {
-        case CellKind::Number: b.alignment = Qt::AlignRight | Qt::AlignVCenter; break;
-        case CellKind::Centered:
-        case CellKind::Check:
-        case CellKind::Icon: b.alignment = Qt::AlignCenter; break;
-        case CellKind::Text:
-        case CellKind::Custom: break;
-        }
-        bindings.append(b);
-    }
-    m_model->SetBindings(bindings);
+    m_core.SetColumns(columns);
     applyColumns();
-    for (int i = 0; i < m_columns.size(); ++i)
-        m_header->resizeSection(i, std::max(40, 60 * std::max(1, m_columns[i].weight)));
+    for (int i = 0; i < columns.size(); ++i)
+        m_header->resizeSection(i, std::max(40, 60 * std::max(1, columns[i].weight)));
 }
 
 void GridView::applyColumns()
 {
-    for (int i = 0; i < m_columns.size() && i < m_header->count(); ++i)
-        m_header->setSectionHidden(i, !m_columns[i].shown);
+    m_core.ApplyShown(m_header);
 }
 
 void GridView::SetTable(MemTable *table)
 {
-    m_table = table;
-    if (!m_detached)
-        m_model->SetTable(table);
+    m_core.SetTable(table);
 }
 
 void GridView::Detach()
 {
-    m_detached = true;
-    m_model->SetTable(nullptr);
+    m_core.Detach();
 }
 
 void GridView::Attach()
 {
-    m_detached = false;
-    m_model->SetTable(m_table);
+    m_core.Attach();
 }
 
 void GridView::BeginUpdate()
 {
-    if (m_updateDepth++ == 0)
-        setUpdatesEnabled(false);
+    m_core.BeginUpdate();
 }
 
 void GridView::EndUpdate()
 {
-    if (m_updateDepth == 0)
-        return;
-    if (--m_updateDepth == 0) {
-        setUpdatesEnabled(true);
+    if (m_core.EndUpdate())
         invalidateFooter();
-    }
 }
 
 void GridView::modelWasReset()
@@ -208,16 +164,16 @@ void GridView::focusFirstRow()
 
 GridColumn *GridView::Column(const QString &field)
 {
-    const int i = columnIndex(field);
-    return i < 0 ? nullptr : &m_columns[i];
+    const int i = m_core.ColumnIndex(field);
+    return i < 0 ? nullptr : &m_core.Columns()[i];
 }
 
 void GridView::SetColumnShown(const QString &field, bool shown)
 {
-    const int i = columnIndex(field);
+    const int i = m_core.ColumnIndex(field);
     if (i < 0)
         return;
-    m_columns[i].shown = shown;
+    m_core.Columns()[i].shown = shown;
     if (i < m_header->count())
         m_header->setSectionHidden(i, !shown);
     m_footer->update();
@@ -225,33 +181,33 @@ void GridView::SetColumnShown(const QString &field, bool shown)
 
 bool GridView::IsColumnShown(const QString &field) const
 {
-    const int i = columnIndex(field);
-    return i >= 0 && m_columns[i].shown;
+    const int i = m_core.ColumnIndex(field);
+    return i >= 0 && m_core.Columns()[i].shown;
 }
 
 void GridView::SetColumnOffered(const QString &field, bool offered)
 {
-    const int i = columnIndex(field);
+    const int i = m_core.ColumnIndex(field);
     if (i >= 0)
-        m_columns[i].offered = offered;
+        m_core.Columns()[i].offered = offered;
 }
 
 bool GridView::IsColumnOffered(const QString &field) const
 {
-    const int i = columnIndex(field);
-    return i >= 0 && m_columns[i].offered;
+    const int i = m_core.ColumnIndex(field);
+    return i >= 0 && m_core.Columns()[i].offered;
 }
 
 void GridView::SetColumnWidth(const QString &field, int width)
 {
-    const int i = columnIndex(field);
+    const int i = m_core.ColumnIndex(field);
     if (i >= 0 && i < m_header->count())
         m_header->resizeSection(i, width);
 }
 
 int GridView::ColumnWidth(const QString &field) const
 {
-    const int i = columnIndex(field);
+    const int i = m_core.ColumnIndex(field);
     return i >= 0 && i < m_header->count() ? m_header->sectionSize(i) : 0;
 }
 
@@ -260,8 +216,8 @@ QStringList GridView::VisibleFieldsInOrder() const
     QStringList fields;
     for (int visual = 0; visual < m_header->count(); ++visual) {
         const int logical = m_header->logicalIndex(visual);
-        if (logical < m_columns.size() && !m_header->isSectionHidden(logical))
-            fields.append(m_columns[logical].field);
+        if (logical < m_core.Columns().size() && !m_header->isSectionHidden(logical))
+            fields.append(m_core.Columns().at(logical).field);
     }
     return fields;
 }
@@ -327,9 +283,9 @@ int GridView::FocusedTableRow() const
 QVariant GridView::FocusedValue(const QString &field) const
 {
     const int row = FocusedTableRow();
-    if (row < 0 || !m_table)
+    if (row < 0 || !m_core.Table())
         return {};
-    return m_table->Value(row, field);
+    return m_core.Table()->Value(row, field);
 }
 
 QString GridView::FocusedField() const
@@ -340,14 +296,15 @@ QString GridView::FocusedField() const
 
 bool GridView::FocusRowWhere(const QString &field, const QVariant &value)
 {
-    if (!m_table || m_detached)
+    const MemTable *table = m_core.Table();
+    if (!table || !m_core.IsAttached())
         return false;
-    const int column = m_table->FieldIndex(field);
+    const int column = table->FieldIndex(field);
     if (column < 0)
         return false;
     const QString text = value.toString();
-    for (int row = 0; row < m_table->RecordCount(); ++row) {
-        const QVariant cell = m_table->Value(row, column);
+    for (int row = 0; row < table->RecordCount(); ++row) {
+        const QVariant cell = table->Value(row, column);
         if (!cell.isValid() || (cell != value && cell.toString() != text))
             continue;
         const int viewColumn = std::max(0, m_view->currentIndex().column());
@@ -373,7 +330,7 @@ int GridView::TableRowAt(int viewRow) const
 
 void GridView::SetFilterValues(const QString &field, const QStringList &displayedTexts)
 {
-    const int i = columnIndex(field);
+    const int i = m_core.ColumnIndex(field);
     if (i < 0)
         return;
     m_proxy->SetValueFilter(i, QSet<QString>(displayedTexts.cbegin(), displayedTexts.cend()));
@@ -393,7 +350,7 @@ bool GridView::IsFiltered() const
 
 HeaderFilterPopup *GridView::OpenFilterPopup(const QString &field)
 {
-    const int i = columnIndex(field);
+    const int i = m_core.ColumnIndex(field);
     if (i < 0 || i >= m_header->count())
         return nullptr;
     const QRect r = m_header->FilterButtonRect(i);
@@ -404,7 +361,7 @@ HeaderFilterPopup *GridView::filterButtonClicked(int column, QPoint globalPos)
 {
     if (m_filterPopup)
         m_filterPopup->close();
-    const GridColumn *definition = column < m_columns.size() ? &m_columns[column] : nullptr;
+    const GridColumn *definition = column < m_core.Columns().size() ? &m_core.Columns()[column] : nullptr;
     QList<HeaderFilterPopup::Value> values;
     for (const auto &v : m_proxy->DistinctValues(column)) {
         QIcon icon;
@@ -433,7 +390,7 @@ ColumnChooser *GridView::ShowColumnChooser()
     if (m_chooser)
         m_chooser->close();
     QList<ColumnChooser::Entry> entries;
-    for (const GridColumn &c : m_columns) {
+    for (const GridColumn &c : m_core.Columns()) {
         if (c.offered)
             entries.append({c.field, c.HeaderText(), c.shown});
     }
@@ -465,32 +422,33 @@ void GridView::invalidateFooter()
 
 QString GridView::footerText(int column) const
 {
-    if (column < 0 || column >= m_columns.size() || m_columns[column].summary == SummaryKind::None)
+    const QList<GridColumn> &columns = m_core.Columns();
+    if (column < 0 || column >= columns.size() || columns[column].summary == SummaryKind::None)
         return {};
     if (m_footerDirty) {
         m_footerCache.clear();
         m_footerDirty = false;
     }
-    if (m_footerCache.size() != m_columns.size())
-        m_footerCache = QList<QString>(m_columns.size());
+    if (m_footerCache.size() != columns.size())
+        m_footerCache = QList<QString>(columns.size());
     QString &cached = m_footerCache[column];
     if (!cached.isNull())
         return cached;
     const int rows = m_proxy->rowCount();
-    if (m_columns[column].summary == SummaryKind::Count) {
+    if (columns[column].summary == SummaryKind::Count) {
         cached = QString::number(rows);
         return cached;
     }
     const int tableColumn = m_model->TableColumn(column);
     double sum = 0;
     if (tableColumn >= 0) {
+        const MemTable *table = m_core.Table();
         const bool isFloat = m_model->FieldType(column) == MemTable::FieldType::Float;
         for (int row = 0; row < rows; ++row) {
             const int tableRow = m_proxy->mapToSource(m_proxy->index(row, column)).row();
-            if (m_table->IsNull(tableRow, tableColumn))
+            if (table->IsNull(tableRow, tableColumn))
                 continue;
-            sum += isFloat ? m_table->FloatAt(tableRow, tableColumn)
-                           : m_table->Value(tableRow, tableColumn).toDouble();
+            sum += isFloat ? table->FloatAt(tableRow, tableColumn) : table->Value(tableRow, tableColumn).toDouble();
         }
     }
     cached = m_model->columnCount() > column ? m_model->FormatLikeColumn(column, sum) : QString();
@@ -499,7 +457,7 @@ QString GridView::footerText(int column) const
 
 QString GridView::FooterText(const QString &field) const
 {
-    return footerText(columnIndex(field));
+    return footerText(m_core.ColumnIndex(field));
 }
 
 void GridView::BestFit()
@@ -516,10 +474,11 @@ void GridView::ApplyWeightLayout(int margin)
 {
     QList<int> logical;
     QList<int> weights;
-    for (int i = 0; i < m_columns.size() && i < m_header->count(); ++i) {
+    const QList<GridColumn> &columns = m_core.Columns();
+    for (int i = 0; i < columns.size() && i < m_header->count(); ++i) {
         if (!m_header->isSectionHidden(i)) {
             logical.append(i);
-            weights.append(m_columns[i].weight);
+            weights.append(columns[i].weight);
         }
     }
     // The grid's own width, as the margin is meant to cover its scroll bar and borders.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/grid/gridcolumn.h"
+#include "platform/grid/gridcore.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -32,13 +32,13 @@ public:
     ~GridView() override;
 
     void SetColumns(const QList<GridColumn> &columns);
-    const QList<GridColumn> &Columns() const { return m_columns; }
+    const QList<GridColumn> &Columns() const { return m_core.Columns(); }
     void SetTable(MemTable *table);
-    MemTable *Table() const { return m_table; }
+    MemTable *Table() const { return m_core.Table(); }
     // Detach: the view shows no rows and does not follow the table; Attach: bind it again.
     void Detach();
     void Attach();
-    bool IsAttached() const { return !m_detached; }
+    bool IsAttached() const { return m_core.IsAttached(); }
     // Batch of changes without repaint; nests.
     void BeginUpdate();
     void EndUpdate();
@@ -90,7 +90,6 @@ signals:
     void FocusedRowChanged(int tableRow); // -1 when no row has the focus
 
 private:
-    int columnIndex(const QString &field) const;
     void applyColumns();
     void modelWasReset();
     void focusFirstRow();
@@ -100,11 +99,8 @@ private:
     HeaderFilterPopup *filterButtonClicked(int column, QPoint globalPos);
     void updateIndicatorOffset();
 
-    QList<GridColumn> m_columns;
-    MemTable *m_table = nullptr;
-    bool m_detached = false;
-    int m_updateDepth = 0;
     MemTableModel *m_model;
+    GridCore m_core;
     GridFilterProxy *m_proxy;
     GridTableView *m_view;
     GridHeaderView *m_header;

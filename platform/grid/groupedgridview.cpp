@@ -8,11 +8,11 @@
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QTreeView>
-#include <QVBoxLayout>
 
 GroupedGridView::GroupedGridView(QWidget *parent)
     : QWidget(parent)
     , m_flat(new MemTableModel(this))
+    , m_core(this, m_flat)
     , m_grouped(new GroupedTableModel(m_flat, this))
     , m_view(new QTreeView(this))
 {
@@ -27,10 +27,7 @@ GroupedGridView::GroupedGridView(QWidget *parent)
     m_view->header()->setStretchLastSection(false);
     m_view->header()->setResizeContentsPrecision(200);
 
-    m_delegate = new GridCellDelegate(
-        [this](int column) { return column >= 0 && column < m_columns.size() ? &m_columns[column] : nullptr; },
-        [this]() -> const MemTable * { return m_detached ? nullptr : m_table; }, this);
-    m_view->setItemDelegate(m_delegate);
+    m_delegate = m_core.InstallDelegate(m_view);
 
     m_footer = new GridFooter(
         m_view->header(), [this](int column) { return m_grouped->SummaryOverAll(column); },
@@ -41,12 +38,7 @@ GroupedGridView::GroupedGridView(QWidget *parent)
         [this] { return m_view->geometry().x() + m_view->viewport()->geometry().x(); }, this);
     m_footer->setObjectName(QStringLiteral("altBilgi"));
 
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(m_view);
-    layout->addWidget(m_footer);
-    setFocusProxy(m_view);
+    m_core.LayOut(m_view, m_footer);
 
     connect(m_grouped, &QAbstractItemModel::modelReset, this, [this] {
         // Group rows show their caption across the whole row.
@@ -63,36 +55,15 @@ GroupedGridView::~GroupedGridView()
     m_flat->SetTable(nullptr);
 }
 
-int GroupedGridView::columnIndex(const QString &field) const
-{
-    for (int i = 0; i < m_columns.size(); ++i) {
-        if (m_columns[i].field.compare(field, Qt::CaseInsensitive) == 0)
-            return i;
-    }
-    return -1;
-}
-
 void GroupedGridView::applyColumns()
 {
-    for (int i = 0; i < m_columns.size() && i < m_view->header()->count(); ++i)
-        m_view->header()->setSectionHidden(i, !m_columns[i].shown);
+    m_core.ApplyShown(m_view->header());
 }
 
 void GroupedGridView::SetColumns(const QList<GridColumn> &columns)
 {
-    m_columns = columns;
-    QList<MemTableModel::Binding> bindings;
-    for (const GridColumn &c : m_columns) {
-        MemTableModel::Binding b{c.field, c.HeaderText()};
-        b.check = c.kind == CellKind::Check;
-        if (c.kind == CellKind::Number)
-            b.alignment = Qt::AlignRight | Qt::AlignVCenter;
-        else if (c.kind == CellKind::Centered || c.kind == CellKind::Icon || c.kind == CellKind::Check)
-            b.alignment = Qt::AlignCenter;
-        bindings.append(b);
-    }
-    m_flat->SetBindings(bindings);
-    m_grouped->SetColumns(m_columns);
+    m_core.SetColumns(columns);
+    m_grouped->SetColumns(columns);
     applyColumns();
 }
 
@@ -103,33 +74,27 @@ void GroupedGridView::SetGroupField(const QString &field, const QString &caption
 
 void GroupedGridView::SetTable(MemTable *table)
 {
-    m_table = table;
-    if (!m_detached)
-        m_flat->SetTable(table);
+    m_core.SetTable(table);
 }
 
 void GroupedGridView::Detach()
 {
-    m_detached = true;
-    m_flat->SetTable(nullptr);
+    m_core.Detach();
 }
 
 void GroupedGridView::Attach()
 {
-    m_detached = false;
-    m_flat->SetTable(m_table);
+    m_core.Attach();
 }
 
 void GroupedGridView::BeginUpdate()
 {
-    if (m_updateDepth++ == 0)
-        setUpdatesEnabled(false);
+    m_core.BeginUpdate();
 }
 
 void GroupedGridView::EndUpdate()
 {
-    if (m_updateDepth > 0 && --m_updateDepth == 0)
-        setUpdatesEnabled(true);
+    m_core.EndUpdate();
 }
 
 void GroupedGridView::SetRowHeight(int height)
@@ -173,7 +138,7 @@ QVariant GroupedGridView::GroupKey(int group) const
 
 QString GroupedGridView::GroupFooterText(int group, const QString &field) const
 {
-    const int column = columnIndex(field);
+    const int column = m_core.ColumnIndex(field);
     if (group < 0 || group >= m_grouped->GroupCount() || column < 0)
         return {};
     return m_grouped->index(2 * group + 1, column).data().toString();
@@ -181,5 +146,5 @@ QString GroupedGridView::GroupFooterText(int group, const QString &field) const
 
 QString GroupedGridView::FooterText(const QString &field) const
 {
-    return m_grouped->SummaryOverAll(columnIndex(field));
+    return m_grouped->SummaryOverAll(m_core.ColumnIndex(field));
 }

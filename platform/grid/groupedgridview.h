@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/grid/gridcolumn.h"
+#include "platform/grid/gridcore.h"
 
 #include <QWidget>
 
@@ -41,14 +41,10 @@ public:
     GroupedTableModel *Model() const { return m_grouped; }
 
 private:
-    int columnIndex(const QString &field) const;
     void applyColumns();
 
-    QList<GridColumn> m_columns;
-    MemTable *m_table = nullptr;
-    bool m_detached = false;
-    int m_updateDepth = 0;
     MemTableModel *m_flat;
+    GridCore m_core;
     GroupedTableModel *m_grouped;
     QTreeView *m_view;
     GridFooter *m_footer;
