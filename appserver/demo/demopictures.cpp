@@ -26,6 +26,44 @@ QByteArray Encode(const QImage &image, const char *format, int quality = -1)
     return bytes;
 }
 
+// A soft elliptic shadow on the floor, fading out from its centre as the stops say.
+void FloorShadow(QPainter &painter, QPointF centre, double radiusX, double radiusY, const QGradientStops &stops)
+{
+    QRadialGradient shadow(QPointF(0, 0), 1);
+    shadow.setStops(stops);
+    painter.save();
+    painter.translate(centre);
+    painter.scale(radiusX, radiusY);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(shadow);
+    painter.drawEllipse(QPointF(0, 0), 1, 1);
+    painter.restore();
+}
+
+// Draws with the origin moved to "at" and everything scaled by "scale".
+template<class Draw>
+void DrawAt(QPainter &painter, QPointF at, double scale, Draw draw)
+{
+    painter.save();
+    painter.translate(at);
+    painter.scale(scale, scale);
+    draw();
+    painter.restore();
+}
+
+// A white picture of the given size, drawn antialiased by draw(painter, area).
+template<class Draw>
+QImage Painted(QSize size, Draw draw)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    draw(painter, image.rect());
+    painter.end();
+    return image;
+}
+
 // A light studio backdrop: soft vertical gradient, a glow behind the product and its floor shadow.
 void Studio(QPainter &painter, const QRectF &area, QPointF centre, double shadowWidth, double shadowY)
 {
@@ -38,17 +76,10 @@ void Studio(QPainter &painter, const QRectF &area, QPointF centre, double shadow
     glow.setColorAt(0, QColor(255, 255, 255, 230));
     glow.setColorAt(1, QColor(255, 255, 255, 0));
     painter.fillRect(area, glow);
-    QRadialGradient shadow(QPointF(0, 0), 1);
-    shadow.setColorAt(0, QColor(0x1C, 0x24, 0x30, 110));
-    shadow.setColorAt(0.6, QColor(0x1C, 0x24, 0x30, 40));
-    shadow.setColorAt(1, QColor(0x1C, 0x24, 0x30, 0));
-    painter.save();
-    painter.translate(centre.x(), shadowY);
-    painter.scale(shadowWidth / 2, shadowWidth / 14);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(shadow);
-    painter.drawEllipse(QPointF(0, 0), 1, 1);
-    painter.restore();
+    FloorShadow(painter, {centre.x(), shadowY}, shadowWidth / 2, shadowWidth / 14,
+                {{0, QColor(0x1C, 0x24, 0x30, 110)},
+                 {0.6, QColor(0x1C, 0x24, 0x30, 40)},
+                 {1, QColor(0x1C, 0x24, 0x30, 0)}});
 }
 
 void Watermark(QPainter &painter, QPointF bottomRight, double size)
@@ -58,28 +89,15 @@ void Watermark(QPainter &painter, QPointF bottomRight, double size)
     painter.fillRect(QRectF(bottomRight.x() - width - size * 0.9, bottomRight.y() - size, size * 0.5, size), Orange);
 }
 
-QImage Canvas(int width, int height)
-{
-    QImage image(width, height, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    return image;
-}
-
 } // namespace
 
 QByteArray ItemJpeg(Product product, int variant)
 {
-    QImage image = Canvas(320, 240);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    Studio(painter, image.rect(), {160, 112}, 230, 198);
-    painter.save();
-    painter.translate(160, 112);
-    painter.scale(1.05, 1.05);
-    DrawProduct(painter, product, variant);
-    painter.restore();
-    Watermark(painter, {308, 230}, 8);
-    painter.end();
+    const QImage image = Painted({320, 240}, [&](QPainter &painter, const QRect &area) {
+        Studio(painter, area, {160, 112}, 230, 198);
+        DrawAt(painter, {160, 112}, 1.05, [&] { DrawProduct(painter, product, variant); });
+        Watermark(painter, {308, 230}, 8);
+    });
     return Encode(image, "JPG", 88);
 }
 
@@ -153,20 +171,8 @@ void WinterAdvertisement(QPainter &painter)
     spot.setColorAt(1, QColor(255, 255, 255, 0));
     painter.setBrush(spot);
     painter.drawEllipse(QPointF(430, 250), 180, 180);
-    QRadialGradient shadow(QPointF(0, 0), 1);
-    shadow.setColorAt(0, QColor(0, 0, 0, 120));
-    shadow.setColorAt(1, QColor(0, 0, 0, 0));
-    painter.save();
-    painter.translate(470, 338);
-    painter.scale(120, 16);
-    painter.setBrush(shadow);
-    painter.drawEllipse(QPointF(0, 0), 1, 1);
-    painter.restore();
-    painter.save();
-    painter.translate(462, 270);
-    painter.scale(1.15, 1.15);
-    DrawBattery(painter);
-    painter.restore();
+    FloorShadow(painter, {470, 338}, 120, 16, {{0, QColor(0, 0, 0, 120)}, {1, QColor(0, 0, 0, 0)}});
+    DrawAt(painter, {462, 270}, 1.15, [&] { DrawBattery(painter); });
     DrawText(painter, QStringLiteral("ZELVAN OTO PARÇA"), {36, 64}, {13, 0.18, Orange});
     Headline(painter, QStringLiteral("KIŞ BAKIM"), {34, 124}, 40, Qt::white, 320);
     Headline(painter, QStringLiteral("KAMPANYASI"), {34, 180}, 40, Qt::white, 320);
@@ -185,16 +191,8 @@ void NewArrivalsAdvertisement(QPainter &painter)
     painter.drawPolygon(QPolygonF({{0, 0}, {300, 0}, {230, 400}, {0, 400}}));
     painter.setBrush(Orange);
     painter.drawPolygon(QPolygonF({{300, 0}, {318, 0}, {248, 400}, {230, 400}}));
-    painter.save();
-    painter.translate(380, 210);
-    painter.scale(1.2, 1.2);
-    DrawProduct(painter, Product::OilFilter, 0);
-    painter.restore();
-    painter.save();
-    painter.translate(510, 190);
-    painter.scale(1.05, 1.05);
-    DrawProduct(painter, Product::SparkPlug, 1);
-    painter.restore();
+    DrawAt(painter, {380, 210}, 1.2, [&] { DrawProduct(painter, Product::OilFilter, 0); });
+    DrawAt(painter, {510, 190}, 1.05, [&] { DrawProduct(painter, Product::SparkPlug, 1); });
     DrawText(painter, QStringLiteral("ZELVAN OTO PARÇA"), {30, 60}, {13, 0.18, Orange});
     Headline(painter, QStringLiteral("YENİ GELEN"), {28, 124}, 36, Qt::white, 220);
     Headline(painter, QStringLiteral("ÜRÜNLER"), {28, 178}, 36, Qt::white, 220);
@@ -217,16 +215,8 @@ void BrakeAdvertisement(QPainter &painter)
     painter.fillRect(QRectF(0, 0, 600, 400), light);
     painter.fillRect(QRectF(0, 0, 600, 8), Orange);
     painter.fillRect(QRectF(0, 392, 600, 8), Orange);
-    painter.save();
-    painter.translate(460, 190);
-    painter.scale(1.5, 1.5);
-    DrawProduct(painter, Product::BrakeCaliper, 1);
-    painter.restore();
-    painter.save();
-    painter.translate(470, 330);
-    painter.scale(0.75, 0.75);
-    DrawProduct(painter, Product::BrakePads, 1);
-    painter.restore();
+    DrawAt(painter, {460, 190}, 1.5, [&] { DrawProduct(painter, Product::BrakeCaliper, 1); });
+    DrawAt(painter, {470, 330}, 0.75, [&] { DrawProduct(painter, Product::BrakePads, 1); });
     DrawText(painter, QStringLiteral("ZELVAN OTO PARÇA"), {32, 58}, {13, 0.18, Orange});
     Headline(painter, QStringLiteral("FREN"), {30, 112}, 36, Qt::white, 290);
     Headline(painter, QStringLiteral("BALATALARINDA"), {30, 162}, 36, Qt::white, 290);
@@ -240,41 +230,33 @@ void BrakeAdvertisement(QPainter &painter)
 
 QByteArray AdvertisementJpeg(int variant)
 {
-    QImage image = Canvas(600, 400);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    switch (variant % 3) {
-    case 0: WinterAdvertisement(painter); break;
-    case 1: NewArrivalsAdvertisement(painter); break;
-    default: BrakeAdvertisement(painter); break;
-    }
-    painter.end();
+    const QImage image = Painted({600, 400}, [variant](QPainter &painter, const QRect &) {
+        switch (variant % 3) {
+        case 0: WinterAdvertisement(painter); break;
+        case 1: NewArrivalsAdvertisement(painter); break;
+        default: BrakeAdvertisement(painter); break;
+        }
+    });
     return Encode(image, "JPG", 90);
 }
 
 QByteArray TopRightBannerPng()
 {
-    QImage image = Canvas(606, 110);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    BlueBackdrop(painter, image.rect());
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(Orange);
-    painter.drawPolygon(QPolygonF({{470, 0}, {606, 0}, {606, 110}, {440, 110}}));
-    painter.setBrush(QColor(255, 255, 255, 235));
-    painter.drawPolygon(QPolygonF({{458, 0}, {470, 0}, {440, 110}, {428, 110}}));
-    for (QPointF flake : {QPointF(150, 18), QPointF(400, 90), QPointF(330, 16)})
-        Snowflake(painter, flake, 7, 70);
-    painter.save();
-    painter.translate(62, 64);
-    painter.scale(0.52, 0.52);
-    DrawBattery(painter);
-    painter.restore();
-    DrawText(painter, QStringLiteral("KIŞ BAKIM KAMPANYASI"), {128, 48}, {22, 0.19, Qt::white, 300, 0.12});
-    DrawText(painter, QStringLiteral("AKÜLERDE %15 İNDİRİM"), {128, 80}, {16, 0.19, Orange, 300, 0.12});
-    DrawText(painter, QStringLiteral("%15"), {528, 66}, {34, 0.2, Qt::white, 120, 0.12}, Align::Centre);
-    DrawText(painter, QStringLiteral("31 OCAK'A KADAR"), {528, 88}, {8, 0.2, DeepBlue, 120}, Align::Centre);
-    painter.end();
+    const QImage image = Painted({606, 110}, [](QPainter &painter, const QRect &area) {
+        BlueBackdrop(painter, area);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(Orange);
+        painter.drawPolygon(QPolygonF({{470, 0}, {606, 0}, {606, 110}, {440, 110}}));
+        painter.setBrush(QColor(255, 255, 255, 235));
+        painter.drawPolygon(QPolygonF({{458, 0}, {470, 0}, {440, 110}, {428, 110}}));
+        for (QPointF flake : {QPointF(150, 18), QPointF(400, 90), QPointF(330, 16)})
+            Snowflake(painter, flake, 7, 70);
+        DrawAt(painter, {62, 64}, 0.52, [&] { DrawBattery(painter); });
+        DrawText(painter, QStringLiteral("KIŞ BAKIM KAMPANYASI"), {128, 48}, {22, 0.19, Qt::white, 300, 0.12});
+        DrawText(painter, QStringLiteral("AKÜLERDE %15 İNDİRİM"), {128, 80}, {16, 0.19, Orange, 300, 0.12});
+        DrawText(painter, QStringLiteral("%15"), {528, 66}, {34, 0.2, Qt::white, 120, 0.12}, Align::Centre);
+        DrawText(painter, QStringLiteral("31 OCAK'A KADAR"), {528, 88}, {8, 0.2, DeepBlue, 120}, Align::Centre);
+    });
     return Encode(image, "PNG");
 }
 
@@ -342,32 +324,25 @@ QByteArray StripBannerGif()
     const QList<QColor> palette = StripPalette();
     QList<QByteArray> frames;
     for (const auto &[tag, text] : messages) {
-        QImage image = Canvas(size.width(), size.height());
-        QPainter painter(&image);
-        painter.setRenderHint(QPainter::Antialiasing);
-        QLinearGradient band(0, 0, 0, size.height());
-        band.setColorAt(0, DeepBlue.lighter(125));
-        band.setColorAt(1, DeepBlue.darker(130));
-        painter.fillRect(image.rect(), band);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(Orange);
-        painter.drawPolygon(QPolygonF({{0, 0}, {150, 0}, {132, 40}, {0, 40}}));
-        DrawText(painter, tag, {66, 27}, {14, 0.2, DeepBlue, 110, 0.12}, Align::Centre);
-        DrawText(painter, text, {166, 26}, {13, 0.18, Qt::white, 520, 0.08});
-        DrawText(painter, QStringLiteral("ZELVAN"), {786, 26}, {12, 0.2, Orange}, Align::Right);
-        painter.end();
-        frames.append(Indexed(image, palette));
+        const QImage frame = Painted(size, [&](QPainter &painter, const QRect &area) {
+            QLinearGradient band(0, 0, 0, area.height());
+            band.setColorAt(0, DeepBlue.lighter(125));
+            band.setColorAt(1, DeepBlue.darker(130));
+            painter.fillRect(area, band);
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(Orange);
+            painter.drawPolygon(QPolygonF({{0, 0}, {150, 0}, {132, 40}, {0, 40}}));
+            DrawText(painter, tag, {66, 27}, {14, 0.2, DeepBlue, 110, 0.12}, Align::Centre);
+            DrawText(painter, text, {166, 26}, {13, 0.18, Qt::white, 520, 0.08});
+            DrawText(painter, QStringLiteral("ZELVAN"), {786, 26}, {12, 0.2, Orange}, Align::Right);
+        });
+        frames.append(Indexed(frame, palette));
     }
     return EncodeAnimatedGif(size, palette, frames, 300);
 }
 
 QByteArray BottomBannerBmp()
 {
-    QImage image = Canvas(600, 40);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillRect(image.rect(), QColor(0xF2, 0xF4, 0xF7));
-    painter.fillRect(QRectF(0, 0, 600, 2), DeepBlue);
     struct Plate { const char *name; QColor fill; QColor ink; };
     const Plate plates[] = {{"TERVOLA", DeepBlue, Qt::white},
                             {"MARSEK", QColor(0xC6, 0x28, 0x28), Qt::white},
@@ -375,16 +350,19 @@ QByteArray BottomBannerBmp()
                             {"KALTEX", Orange, DeepBlue},
                             {"RUVENA", QColor(0x2B, 0x2E, 0x33), Orange},
                             {"NORVİK", QColor(0x2E, 0x8B, 0x57), Qt::white}};
-    const double width = 600.0 / std::size(plates);
-    for (int i = 0; i < int(std::size(plates)); ++i) {
-        const QRectF plate(i * width + 8, 8, width - 16, 26);
-        painter.setPen(QPen(QColor(0, 0, 0, 40), 1));
-        painter.setBrush(Down(plate, plates[i].fill, 112, 112));
-        painter.drawRoundedRect(plate, 5, 5);
-        DrawText(painter, QString::fromUtf8(plates[i].name), {plate.center().x(), plate.center().y() + 6},
-                 {12, 0.2, plates[i].ink, plate.width() - 16, i % 2 ? 0.14 : 0.0}, Align::Centre);
-    }
-    painter.end();
+    const QImage image = Painted({600, 40}, [&](QPainter &painter, const QRect &area) {
+        painter.fillRect(area, QColor(0xF2, 0xF4, 0xF7));
+        painter.fillRect(QRectF(0, 0, 600, 2), DeepBlue);
+        const double width = 600.0 / std::size(plates);
+        for (int i = 0; i < int(std::size(plates)); ++i) {
+            const QRectF plate(i * width + 8, 8, width - 16, 26);
+            painter.setPen(QPen(QColor(0, 0, 0, 40), 1));
+            painter.setBrush(Down(plate, plates[i].fill, 112, 112));
+            painter.drawRoundedRect(plate, 5, 5);
+            DrawText(painter, QString::fromUtf8(plates[i].name), {plate.center().x(), plate.center().y() + 6},
+                     {12, 0.2, plates[i].ink, plate.width() - 16, i % 2 ? 0.14 : 0.0}, Align::Centre);
+        }
+    });
     return Encode(image, "BMP");
 }
 

@@ -77,6 +77,34 @@ void Hole(QPainter &painter, QPointF centre, double radius)
     Circle(painter, centre - QPointF(0, radius * 0.12), radius * 0.86, QColor(0x1A, 0x1C, 0x1F), Qt::NoPen);
 }
 
+// A round boss, cap or bearing, shaded as a dome.
+void Domed(QPainter &painter, QPointF centre, double radius, const QColor &colour)
+{
+    Circle(painter, centre, radius, Dome(centre, radius, colour));
+}
+
+// The point at radius from (0, 0) in direction angle (radians, clockwise from the x axis as y is down).
+QPointF Polar(double radius, double angle)
+{
+    return {radius * std::cos(angle), radius * std::sin(angle)};
+}
+
+// Evenly spaced holes on a circle around (0, 0), the first at firstAngle.
+void BoltCircle(QPainter &painter, int count, double radius, double firstAngle, double holeRadius)
+{
+    for (int i = 0; i < count; ++i)
+        Hole(painter, Polar(radius, i * 2 * std::numbers::pi / count + firstAngle), holeRadius);
+}
+
+// Concentric turned grooves around (0, 0).
+void Grooves(QPainter &painter, const QPen &pen, double from, double to, double step)
+{
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    for (double r = from; r < to; r += step)
+        painter.drawEllipse(QPointF(0, 0), r, r);
+}
+
 QPainterPath Sector(QPointF centre, double inner, double outer, double fromDegrees, double spanDegrees)
 {
     QPainterPath path;
@@ -94,17 +122,29 @@ QPainterPath RoundedRect(const QRectF &rect, double radius)
     return path;
 }
 
+QPainterPath Polyline(const QList<QPointF> &points)
+{
+    QPainterPath path(points.first());
+    for (qsizetype i = 1; i < points.size(); ++i)
+        path.lineTo(points[i]);
+    return path;
+}
+
+QPainterPath ClosedPath(const QList<QPointF> &corners)
+{
+    QPainterPath path = Polyline(corners);
+    path.closeSubpath();
+    return path;
+}
+
 // A thick rounded band along a polyline, for forged and stamped parts.
 QPainterPath Band(const QList<QPointF> &points, double width)
 {
-    QPainterPath line(points.first());
-    for (qsizetype i = 1; i < points.size(); ++i)
-        line.lineTo(points[i]);
     QPainterPathStroker stroker;
     stroker.setWidth(width);
     stroker.setCapStyle(Qt::RoundCap);
     stroker.setJoinStyle(Qt::RoundJoin);
-    return stroker.createStroke(line).simplified();
+    return stroker.createStroke(Polyline(points)).simplified();
 }
 
 void Threads(QPainter &painter, const QRectF &rect, double pitch)
@@ -115,6 +155,22 @@ void Threads(QPainter &painter, const QRectF &rect, double pitch)
     for (double y = rect.top(); y < rect.bottom() + rect.width(); y += pitch)
         painter.drawLine(QPointF(rect.left(), y), QPointF(rect.right(), y - rect.width() * 0.25));
     painter.restore();
+}
+
+// Lays a flat part down in perspective, tilted back by tiltDegrees and turned by turnDegrees, and draws its
+// side as a slab "thickness" deep under the outline; the painter is left drawing on the top face.
+void LayFlat(QPainter &painter, double tiltDegrees, double turnDegrees, const QPainterPath &outline,
+             double thickness, const QColor &side)
+{
+    QTransform tilt;
+    tilt.rotate(tiltDegrees, Qt::XAxis);
+    tilt.rotate(turnDegrees);
+    const QTransform base = painter.transform();
+    painter.setTransform(tilt * QTransform::fromTranslate(0, thickness) * base);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(side);
+    painter.drawPath(outline);
+    painter.setTransform(tilt * base);
 }
 
 // Paint colours that tell the variants of one product apart.
@@ -136,24 +192,18 @@ void DrawBrakeDisc(QPainter &painter, int variant, double radius = 72)
     machined.setColorAt(1, QColor(0xDD, 0xE1, 0xE5));
     const double k = radius / 72;
     Circle(painter, {0, 0}, radius, machined, QPen(QColor(0x55, 0x5B, 0x62), 1.6));
-    painter.setPen(QPen(QColor(0, 0, 0, 25), 0.8));
-    painter.setBrush(Qt::NoBrush);
-    for (double r = 36 * k; r < radius - 2; r += 3.1 * k)
-        painter.drawEllipse(QPointF(0, 0), r, r);
+    Grooves(painter, QPen(QColor(0, 0, 0, 25), 0.8), 36 * k, radius - 2, 3.1 * k);
     if (variant % 2 == 1) {
         for (int i = 0; i < 24; ++i) {
             const double angle = i * std::numbers::pi / 12;
             const double r = (i % 2 ? 50 : 60) * k;
-            Hole(painter, {r * std::cos(angle), r * std::sin(angle)}, 3 * k);
+            Hole(painter, Polar(r, angle), 3 * k);
         }
     }
     Circle(painter, {0, 0}, 34 * k, QColor(0, 0, 0, 40), Qt::NoPen);
     const QColor hat = variant % 3 == 0 ? QColor(0x3A, 0x3D, 0x42) : QColor(0xA4, 0xAA, 0xB1);
     Circle(painter, {0, 0}, 31 * k, Dome({0, 0}, 31 * k, hat), QPen(QColor(0, 0, 0, 110), 1.2));
-    for (int i = 0; i < 5; ++i) {
-        const double angle = i * 2 * std::numbers::pi / 5 - std::numbers::pi / 2;
-        Hole(painter, {19 * k * std::cos(angle), 19 * k * std::sin(angle)}, 4 * k);
-    }
+    BoltCircle(painter, 5, 19 * k, -std::numbers::pi / 2, 4 * k);
     Hole(painter, {0, 0}, 10 * k);
 }
 
@@ -214,7 +264,7 @@ void DrawBrakeCaliper(QPainter &painter, int variant)
     painter.setBrush(QColor(0, 0, 0, 45));
     painter.setPen(Qt::NoPen);
     painter.drawPath(Sector({0, 0}, 44, 50, 8, 78));
-    Circle(painter, {16, -86}, 4, Dome({16, -86}, 4, Steel));
+    Domed(painter, {16, -86}, 4, Steel);
     painter.rotate(43);
     DrawText(painter, QStringLiteral("ZELVAN"), {0, -58}, {9, 0.2, QColor(255, 255, 255, 230), 44}, Align::Centre);
     painter.restore();
@@ -278,19 +328,12 @@ void DrawFuelFilter(QPainter &painter, int variant)
 
 void DrawPanelFilter(QPainter &painter, int variant, bool cabin)
 {
-    const QTransform base = painter.transform();
-    QTransform tilt;
-    tilt.rotate(54, Qt::XAxis);
-    tilt.rotate(-10 + variant % 4 * 6);
     const QColor frame = cabin ? QColor(0xD8, 0xDA, 0xDC) : QColor(0x30, 0x33, 0x38);
     const QColor media = cabin ? QColor(0xF6, 0xF6, 0xF1) : (variant % 2 ? QColor(0xF2, 0xD2, 0x80)
                                                                          : QColor(0xF0, 0xE6, 0xC8));
     const QRectF outer(-98, -74, 196, 148);
-    painter.setTransform(tilt * QTransform::fromTranslate(0, 14) * base);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(frame.darker(170));
-    painter.drawPath(RoundedRect(outer, 8));
-    painter.setTransform(tilt * base);
+    painter.save();
+    LayFlat(painter, 54, -10 + variant % 4 * 6, RoundedRect(outer, 8), 14, frame.darker(170));
     painter.setPen(Outline());
     painter.setBrush(frame);
     painter.drawPath(RoundedRect(outer, 8));
@@ -312,7 +355,7 @@ void DrawPanelFilter(QPainter &painter, int variant, bool cabin)
         painter.setPen(QPen(QColor(0x3A, 0x8F, 0x4E), 4, Qt::SolidLine, Qt::RoundCap));
         painter.drawLine(QPointF(-20, -64), QPointF(20, -64));
     }
-    painter.setTransform(base);
+    painter.restore();
 }
 
 void DrawShock(QPainter &painter, int variant, bool spring)
@@ -343,7 +386,7 @@ void DrawShock(QPainter &painter, int variant, bool spring)
     if (spring)
         drawTurns(farTurns, coil.darker(140));
     for (double y : {-84.0, 84.0}) {
-        Circle(painter, {0, y}, 13, Dome({0, y}, 13, Steel));
+        Domed(painter, {0, y}, 13, Steel);
         Circle(painter, {0, y}, 8, Rubber);
         Hole(painter, {0, y}, 4);
     }
@@ -381,7 +424,7 @@ void BallJoint(QPainter &painter, QPointF centre)
     painter.drawRect(nut);
     painter.setBrush(Dome(centre - QPointF(0, 16), 16, Rubber));
     painter.drawPath(RoundedRect(QRectF(centre.x() - 15, centre.y() - 22, 30, 18), 7));
-    Circle(painter, centre, 17, Dome(centre, 17, DarkSteel));
+    Domed(painter, centre, 17, DarkSteel);
 }
 
 void DrawTieRodEnd(QPainter &painter, int variant)
@@ -428,7 +471,7 @@ void DrawControlArm(QPainter &painter, int variant)
     painter.setBrush(Qt::NoBrush);
     painter.drawPath(Band({front, joint, rear}, 12).translated(0, -1));
     for (QPointF bush : {front, rear}) {
-        Circle(painter, bush, 19, Dome(bush, 19, Steel));
+        Domed(painter, bush, 19, Steel);
         Circle(painter, bush, 13, Rubber);
         Hole(painter, bush, 6);
     }
@@ -447,26 +490,17 @@ void DrawWaterPump(QPainter &painter, int variant)
     flange.addEllipse(Around({0, 0}, 58));
     for (int i = 0; i < 3; ++i) {
         const double angle = i * 2 * std::numbers::pi / 3 - std::numbers::pi / 2;
-        flange.addEllipse(Around({72 * std::cos(angle), 72 * std::sin(angle)}, 14));
-        flange = Band({{0, 0}, {72 * std::cos(angle), 72 * std::sin(angle)}}, 26).united(flange);
+        flange.addEllipse(Around(Polar(72, angle), 14));
+        flange = Band({{0, 0}, Polar(72, angle)}, 26).united(flange);
     }
     painter.setPen(QPen(QColor(0, 0, 0, 120), 1.4));
     painter.setBrush(Dome({0, 0}, 90, alloy));
     painter.drawPath(flange.simplified());
-    for (int i = 0; i < 3; ++i) {
-        const double angle = i * 2 * std::numbers::pi / 3 - std::numbers::pi / 2;
-        Hole(painter, {72 * std::cos(angle), 72 * std::sin(angle)}, 5);
-    }
-    Circle(painter, {0, 0}, 44, Dome({0, 0}, 44, DarkSteel.lighter(130)));
-    painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(QColor(0, 0, 0, 70), 1.6));
-    for (double r = 26; r < 43; r += 3.4)
-        painter.drawEllipse(QPointF(0, 0), r, r);
-    Circle(painter, {0, 0}, 20, Dome({0, 0}, 20, Steel));
-    for (int i = 0; i < 4; ++i) {
-        const double angle = i * std::numbers::pi / 2 + std::numbers::pi / 4;
-        Hole(painter, {12 * std::cos(angle), 12 * std::sin(angle)}, 2.6);
-    }
+    BoltCircle(painter, 3, 72, -std::numbers::pi / 2, 5);
+    Domed(painter, {0, 0}, 44, DarkSteel.lighter(130));
+    Grooves(painter, QPen(QColor(0, 0, 0, 70), 1.6), 26, 43, 3.4);
+    Domed(painter, {0, 0}, 20, Steel);
+    BoltCircle(painter, 4, 12, std::numbers::pi / 4, 2.6);
 }
 
 void DrawThermostat(QPainter &painter, int variant)
@@ -480,16 +514,13 @@ void DrawThermostat(QPainter &painter, int variant)
     for (double side : {-1.0, 1.0})
         Hole(painter, {side * 62, 0}, 6);
     Circle(painter, {0, 0}, 44, Rubber);
-    Circle(painter, {0, 0}, 36, Dome({0, 0}, 36, Brass));
-    painter.setPen(QPen(Brass.darker(150), 2));
-    painter.setBrush(Qt::NoBrush);
-    for (double r = 10; r < 32; r += 5)
-        painter.drawEllipse(QPointF(0, 0), r, r);
+    Domed(painter, {0, 0}, 36, Brass);
+    Grooves(painter, QPen(Brass.darker(150), 2), 10, 32, 5);
     const QRectF bridge(-40, -6, 80, 12);
     painter.setPen(Outline());
     painter.setBrush(Down(bridge, Steel));
     painter.drawRect(bridge);
-    Circle(painter, {0, 0}, 8, Dome({0, 0}, 8, Brass.lighter(120)));
+    Domed(painter, {0, 0}, 8, Brass.lighter(120));
 }
 
 void DrawRadiator(QPainter &painter, int variant)
@@ -525,9 +556,9 @@ void DrawRadiator(QPainter &painter, int variant)
 
 void Pulley(QPainter &painter, QPointF centre, double radius, const QColor &colour)
 {
-    Circle(painter, centre, radius, Dome(centre, radius, colour));
+    Domed(painter, centre, radius, colour);
     Circle(painter, centre, radius * 0.55, QColor(0, 0, 0, 40), Qt::NoPen);
-    Circle(painter, centre, radius * 0.42, Dome(centre, radius * 0.42, Steel));
+    Domed(painter, centre, radius * 0.42, Steel);
     Hole(painter, centre, radius * 0.18);
 }
 
@@ -559,26 +590,24 @@ void DrawClutchKit(QPainter &painter, int variant)
 {
     painter.save();
     painter.translate(-30, -8);
-    Circle(painter, {0, 0}, 74, Dome({0, 0}, 74, Steel));
+    Domed(painter, {0, 0}, 74, Steel);
     painter.setPen(QPen(QColor(0, 0, 0, 90), 2));
     for (int i = 0; i < 18; ++i) {
         const double angle = i * std::numbers::pi / 9;
-        painter.drawLine(QPointF(22 * std::cos(angle), 22 * std::sin(angle)),
-                         QPointF(52 * std::cos(angle), 52 * std::sin(angle)));
+        painter.drawLine(Polar(22, angle), Polar(52, angle));
     }
     Circle(painter, {0, 0}, 20, QColor(0x30, 0x33, 0x37));
     painter.restore();
     painter.save();
     painter.translate(42, 22);
     painter.rotate(variant * 11);
-    Circle(painter, {0, 0}, 58, Dome({0, 0}, 58, QColor(0x6A, 0x60, 0x58)));
+    Domed(painter, {0, 0}, 58, QColor(0x6A, 0x60, 0x58));
     painter.setPen(QPen(QColor(0, 0, 0, 80), 1.4));
     for (int i = 0; i < 12; ++i) {
         const double angle = i * std::numbers::pi / 6;
-        painter.drawLine(QPointF(38 * std::cos(angle), 38 * std::sin(angle)),
-                         QPointF(57 * std::cos(angle), 57 * std::sin(angle)));
+        painter.drawLine(Polar(38, angle), Polar(57, angle));
     }
-    Circle(painter, {0, 0}, 36, Dome({0, 0}, 36, Steel));
+    Domed(painter, {0, 0}, 36, Steel);
     for (int i = 0; i < 6; ++i) {
         painter.save();
         painter.rotate(i * 60);
@@ -634,12 +663,7 @@ void DrawSparkPlug(QPainter &painter, int variant)
     painter.setBrush(Across(terminal, Steel));
     painter.drawPath(RoundedRect(terminal, 3));
     const QRectF ceramic(-13, -82, 26, 50);
-    QPainterPath insulator;
-    insulator.moveTo(-8, -82);
-    insulator.lineTo(8, -82);
-    insulator.lineTo(13, -32);
-    insulator.lineTo(-13, -32);
-    insulator.closeSubpath();
+    const QPainterPath insulator = ClosedPath({{-8, -82}, {8, -82}, {13, -32}, {-13, -32}});
     painter.setBrush(Across(ceramic, QColor(0xF4, 0xF4, 0xF2), 104, 135));
     painter.drawPath(insulator);
     painter.setPen(QPen(QColor(0, 0, 0, 45), 2));
@@ -679,7 +703,7 @@ void DrawAlternator(QPainter &painter, int variant)
         painter.drawPath(ear);
         Hole(painter, {side * 70, side * -54}, 6);
     }
-    Circle(painter, {0, 0}, 66, Dome({0, 0}, 66, alloy));
+    Domed(painter, {0, 0}, 66, alloy);
     for (int i = 0; i < 10; ++i) {
         painter.save();
         painter.rotate(i * 36 + 18);
@@ -688,12 +712,9 @@ void DrawAlternator(QPainter &painter, int variant)
         painter.drawRoundedRect(QRectF(-6, -60, 12, 28), 5, 5);
         painter.restore();
     }
-    Circle(painter, {0, 0}, 30, Dome({0, 0}, 30, DarkSteel.lighter(120)));
-    painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(QColor(0, 0, 0, 90), 1.6));
-    for (double r = 16; r < 29; r += 3.2)
-        painter.drawEllipse(QPointF(0, 0), r, r);
-    Circle(painter, {0, 0}, 12, Dome({0, 0}, 12, Steel));
+    Domed(painter, {0, 0}, 30, DarkSteel.lighter(120));
+    Grooves(painter, QPen(QColor(0, 0, 0, 90), 1.6), 16, 29, 3.2);
+    Domed(painter, {0, 0}, 12, Steel);
     Hole(painter, {0, 0}, 4);
     const QRectF plug(52, 30, 30, 20);
     painter.setPen(Outline());
@@ -728,7 +749,7 @@ void DrawStarterMotor(QPainter &painter, int variant)
     painter.setBrush(Down(head, Rubber.lighter(160)));
     painter.drawPath(RoundedRect(head, 4));
     for (double x : {48.0, 56.0})
-        Circle(painter, {x, -76}, 4, Dome({x, -76}, 4, Brass));
+        Domed(painter, {x, -76}, 4, Brass);
     DrawText(painter, QStringLiteral("ZELVAN"), {6, 6}, {9, 0.2, QColor(255, 255, 255, 200)}, Align::Centre);
 }
 
@@ -808,16 +829,9 @@ void DrawTailLamp(QPainter &painter, int variant)
 
 void DrawHeadGasket(QPainter &painter, int variant)
 {
-    const QTransform base = painter.transform();
-    QTransform tilt;
-    tilt.rotate(50, Qt::XAxis);
-    tilt.rotate(-8 + variant % 3 * 6);
-    painter.setTransform(tilt * QTransform::fromTranslate(0, 6) * base);
     const QRectF plate(-112, -56, 224, 112);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(0x50, 0x55, 0x5B));
-    painter.drawPath(RoundedRect(plate, 14));
-    painter.setTransform(tilt * base);
+    painter.save();
+    LayFlat(painter, 50, -8 + variant % 3 * 6, RoundedRect(plate, 14), 6, QColor(0x50, 0x55, 0x5B));
     painter.setPen(Outline());
     QLinearGradient sheen(plate.topLeft(), plate.bottomRight());
     sheen.setColorAt(0, QColor(0xD9, 0xDC, 0xDF));
@@ -838,7 +852,7 @@ void DrawHeadGasket(QPainter &painter, int variant)
     painter.setBrush(QColor(0x3A, 0x3D, 0x42));
     for (int i = 0; i < 4; ++i)
         painter.drawEllipse(QRectF(-86 + i * 52, -34, 14, 6));
-    painter.setTransform(base);
+    painter.restore();
 }
 
 } // namespace
@@ -876,18 +890,8 @@ void DrawProduct(QPainter &painter, Product product, int variant)
 
 void DrawBattery(QPainter &painter)
 {
-    QPainterPath top;
-    top.moveTo(-80, -40);
-    top.lineTo(60, -40);
-    top.lineTo(84, -58);
-    top.lineTo(-56, -58);
-    top.closeSubpath();
-    QPainterPath side;
-    side.moveTo(60, -40);
-    side.lineTo(84, -58);
-    side.lineTo(84, 36);
-    side.lineTo(60, 54);
-    side.closeSubpath();
+    const QPainterPath top = ClosedPath({{-80, -40}, {60, -40}, {84, -58}, {-56, -58}});
+    const QPainterPath side = ClosedPath({{60, -40}, {84, -58}, {84, 36}, {60, 54}});
     const QRectF front(-80, -40, 140, 94);
     painter.setPen(Outline());
     painter.setBrush(QColor(0x1C, 0x1E, 0x22));
