@@ -48,6 +48,9 @@ void GridCellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &give
     // Plain cells first: they need nothing but the roles the base class reads.
     if (!column || column->kind == CellKind::Text || column->kind == CellKind::Number
         || column->kind == CellKind::Centered) {
+        // A number never wraps: a thousands separator is no place to break it.
+        if (column && column->kind == CellKind::Number)
+            option.features &= ~QStyleOptionViewItem::WrapText;
         QStyledItemDelegate::paint(painter, option, index);
         return;
     }

@@ -47,6 +47,9 @@ void GridFooter::paintEvent(QPaintEvent *)
         painter.setPen(palette().color(QPalette::Mid));
         painter.drawRect(box);
         painter.setPen(palette().color(QPalette::ButtonText));
-        painter.drawText(box.adjusted(3, 0, -3, 0), int(m_alignment(logical) | Qt::AlignVCenter), text);
+        // A sum wider than its column is shown cut with an ellipsis, never clipped mid-number.
+        const QRect textBox = box.adjusted(3, 0, -3, 0);
+        const QString shown = painter.fontMetrics().elidedText(text, Qt::ElideRight, textBox.width());
+        painter.drawText(textBox, int(m_alignment(logical) | Qt::AlignVCenter), shown);
     }
 }
