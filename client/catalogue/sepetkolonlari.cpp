@@ -1,29 +1,7 @@
 #include "client/catalogue/sepetkolonlari.h"
 
+#include "client/catalogue/kolonyapici.h"
 #include "client/catalogue/stokikonlari.h"
-
-namespace {
-
-GridColumn Kolon(const QString &alan, const QString &baslik, bool gorunur, int agirlik,
-                 CellKind tur = CellKind::Text)
-{
-    GridColumn k;
-    k.field = alan;
-    k.caption = baslik;
-    k.shown = gorunur;
-    k.weight = agirlik;
-    k.kind = tur;
-    return k;
-}
-
-GridColumn Sunulmayan(const QString &alan, const QString &baslik, int agirlik, CellKind tur = CellKind::Text)
-{
-    GridColumn k = Kolon(alan, baslik, false, agirlik, tur);
-    k.offered = false;
-    return k;
-}
-
-} // namespace
 
 QList<GridColumn> SepetListesiKolonlari()
 {

@@ -1,5 +1,6 @@
 #include "client/catalogue/stokkolonlari.h"
 
+#include "client/catalogue/kolonyapici.h"
 #include "client/catalogue/stokikonlari.h"
 #include "platform/data/displayformat.h"
 
@@ -9,25 +10,6 @@
 #include <algorithm>
 
 namespace {
-
-GridColumn Kolon(const QString &alan, const QString &baslik, bool gorunur, int agirlik,
-                 CellKind tur = CellKind::Text)
-{
-    GridColumn k;
-    k.field = alan;
-    k.caption = baslik;
-    k.shown = gorunur;
-    k.weight = agirlik;
-    k.kind = tur;
-    return k;
-}
-
-GridColumn Gizli(const QString &alan, int agirlik)
-{
-    GridColumn k = Kolon(alan, {}, false, agirlik);
-    k.offered = false;
-    return k;
-}
 
 QString Fiyat(const MemTable &stok, int satir, const QString &alan, const QLocale &yerel)
 {
@@ -87,24 +69,24 @@ QList<GridColumn> StokListesiKolonlari()
         Kolon("BARKOD", "Barkod", false, 2),
         Kolon("ADI", "Açıklama", true, 3),
         Kolon("OEM4", "Oem4", false, 2),
-        Gizli("STOK_STOKNO", 1),
+        Sunulmayan("STOK_STOKNO", {}, 1),
         Kolon("FINISHKOD", "Finish Kod", true, 2),
         Kolon("URETICIKODU", "Üretici Kod", false, 2),
         resim,
-        Gizli("BARKOD_BARKODNO", 1),
+        Sunulmayan("BARKOD_BARKODNO", {}, 1),
         Kolon("DIGERADI", "Diğer Adı", false, 3),
-        Gizli("DPKOD", 2),
+        Sunulmayan("DPKOD", {}, 2),
         Kolon("OEMNO", "Oem No", false, 2),
         Kolon("BIRIM", "Birim", false, 1),
         Kolon("MARKA", "Marka", true, 2),
         Kolon("MODEL", "Model", true, 2),
         Kolon("ANAGRUP", "Ana Grup", false, 2),
         Kolon("OZELKOD", "Özel Kod", true, 2),
-        Gizli("KALAN", 1),
-        Gizli("PKOD", 1),
+        Sunulmayan("KALAN", {}, 1),
+        Sunulmayan("PKOD", {}, 1),
         Kolon("KDV", {}, false, 1),
-        Gizli("ALINANSIPARIS", 1),
-        Gizli("VERILENSIPARIS", 1),
+        Sunulmayan("ALINANSIPARIS", {}, 1),
+        Sunulmayan("VERILENSIPARIS", {}, 1),
         Kolon("LISTEFIYAT1", "Liste Fiyatı", true, 2, CellKind::Number),
         Kolon("KAMPFIYAT", "Kampanyalı Fiyat", true, 2, CellKind::Number),
         Kolon("FIYAT", "Liste Fiyatı", false, 2, CellKind::Number),
