@@ -28,6 +28,31 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+namespace {
+
+// One basket change on the tab's own connection, with a copy of the session; false, the error
+// already shown, when it could not be made.
+bool SepetDegisikligi(wire::Connection &bagc, const TSonucBilgisi &sbilgi,
+                      const std::function<void(TServerMethods1Client &proxy, const TSonucBilgisi &kopya)> &cagri)
+{
+    TSonucBilgisi kopya;
+    kopya.Kopyala(sbilgi);
+    if (!BaglantiAc(bagc, true))
+        return false;
+    try {
+        TServerMethods1Client proxy(bagc);
+        cagri(proxy, kopya);
+    } catch (const wire::Error &hata) {
+        bagc.Close();
+        CagriHatasiGoster(hata);
+        return false;
+    }
+    bagc.Close();
+    return true;
+}
+
+} // namespace
+
 SepetSekmesi::SepetSekmesi(wire::Connection &bagc, TSonucBilgisi &sbilgi, QWidget *parent)
     : QWidget(parent)
     , cxGrid2(new GridView(this))
@@ -216,19 +241,11 @@ void SepetSekmesi::SatrSil1Click()
                              sepet.FieldByName(QStringLiteral("STOKADI")).toString();
     if (MesajGoster(QStringLiteral("Satırı silmek istiyor musunuz "), MesajTuru::Soru, mbYes | mbNo, 0, mbNo) != mrYes)
         return;
-    TSonucBilgisi kopya;
-    kopya.Kopyala(m_sbilgi);
-    if (!BaglantiAc(m_bagc, true))
-        return;
-    try {
-        TServerMethods1Client proxy(m_bagc);
+    const auto sil = [&](TServerMethods1Client &proxy, const TSonucBilgisi &kopya) {
         proxy.SepetSatirSil(kopya, sirano, aciklama);
-    } catch (const wire::Error &hata) {
-        m_bagc.Close();
-        CagriHatasiGoster(hata);
+    };
+    if (!SepetDegisikligi(m_bagc, m_sbilgi, sil))
         return;
-    }
-    m_bagc.Close();
     SepetAl();
     MesajGoster(QStringLiteral("Satır silindi !"), MesajTuru::Bilgi, mbOK, 0, mbOK);
 }
@@ -240,20 +257,13 @@ void SepetSekmesi::HepsiniSil1Click()
     if (MesajGoster(QStringLiteral("Tüm Sepeti Silmek İstiyor musunuz "), MesajTuru::Soru, mbYes | mbNo, 0, mbNo) !=
         mrYes)
         return;
-    TSonucBilgisi kopya;
-    kopya.Kopyala(m_sbilgi);
-    if (!BaglantiAc(m_bagc, true))
-        return;
-    try {
-        TServerMethods1Client proxy(m_bagc);
+    // Told before the connection closes and the basket reloads.
+    const auto sil = [](TServerMethods1Client &proxy, const TSonucBilgisi &kopya) {
         proxy.SepetHepsiniSil(kopya);
         MesajGoster(QStringLiteral("Sepet Silindi !"), MesajTuru::Bilgi, mbOK, 0, mbOK);
-    } catch (const wire::Error &hata) {
-        m_bagc.Close();
-        CagriHatasiGoster(hata);
+    };
+    if (!SepetDegisikligi(m_bagc, m_sbilgi, sil))
         return;
-    }
-    m_bagc.Close();
     SepetAl();
 }
 
