@@ -40,6 +40,15 @@ bool ValidAmounts(const SatirGirdisi &line)
            && std::all_of(line.indirim.begin(), line.indirim.end(), [](double r) { return std::isfinite(r) && r <= 100; });
 }
 
+// The caller, when stored and allowed to change this customer's basket.
+std::optional<customers::Caller> ActingCaller(const QSqlDatabase &db, int verenid, int carino)
+{
+    auto caller = customers::FindCaller(db, verenid);
+    if (!caller || !customers::MayActFor(db, *caller, carino))
+        return std::nullopt;
+    return caller;
+}
+
 QString Now()
 {
     return QDateTime::currentDateTime().toString(Qt::ISODate);
@@ -84,8 +93,8 @@ int SepetEkle2(const QSqlDatabase &db, const SatirGirdisi &line)
     if (!ValidAmounts(line))
         return 0;
     Transaction transaction(db);
-    const auto caller = customers::FindCaller(db, line.verenid);
-    if (!caller || !customers::MayActFor(db, *caller, line.carino))
+    const auto caller = ActingCaller(db, line.verenid, line.carino);
+    if (!caller)
         return 0;
     QSqlQuery item = Run(db, "SELECT barkod, adi, kdv, listefiyat, kampfiyat, kampanyali FROM stoklar WHERE stokno = ?",
                          {line.stokno});
@@ -110,8 +119,8 @@ int SepetGuncelle2(const QSqlDatabase &db, const SatirGirdisi &line)
     if (!ValidAmounts(line))
         return 0;
     Transaction transaction(db);
-    const auto caller = customers::FindCaller(db, line.verenid);
-    if (!caller || !customers::MayActFor(db, *caller, line.carino))
+    const auto caller = ActingCaller(db, line.verenid, line.carino);
+    if (!caller)
         return 0;
     QSqlQuery query;
     if (caller->IsSalesperson()) {
@@ -140,8 +149,7 @@ void SepetSecimGuncelle(const QSqlDatabase &db, int sirano, int secim)
 int SepetSatirSil(const QSqlDatabase &db, int verenid, int carino, int satirno)
 {
     Transaction transaction(db);
-    const auto caller = customers::FindCaller(db, verenid);
-    if (!caller || !customers::MayActFor(db, *caller, carino))
+    if (!ActingCaller(db, verenid, carino))
         return 0;
     const int deleted = Run(db, "DELETE FROM sepet WHERE sirano = ? AND carino = ?", {satirno, carino}).numRowsAffected();
     transaction.Commit();
@@ -151,8 +159,7 @@ int SepetSatirSil(const QSqlDatabase &db, int verenid, int carino, int satirno)
 int SepetHepsiniSil(const QSqlDatabase &db, int verenid, int carino)
 {
     Transaction transaction(db);
-    const auto caller = customers::FindCaller(db, verenid);
-    if (!caller || !customers::MayActFor(db, *caller, carino))
+    if (!ActingCaller(db, verenid, carino))
         return 0;
     const int deleted = Run(db, "DELETE FROM sepet WHERE carino = ?", {carino}).numRowsAffected();
     transaction.Commit();
