@@ -42,6 +42,15 @@ QFrame *Panel(const char *ad, int yukseklik)
     return panel;
 }
 
+// The panel's widgets in one row.
+QHBoxLayout *SiraDuzeni(QWidget *panel, const QMargins &kenarlar, int aralik)
+{
+    auto *layout = new QHBoxLayout(panel);
+    layout->setContentsMargins(kenarlar);
+    layout->setSpacing(aralik);
+    return layout;
+}
+
 QLabel *Etiket(const QString &metin, const char *ad = nullptr)
 {
     auto *label = new QLabel(metin);
@@ -109,9 +118,7 @@ void TForm1Ui::Kur(QMainWindow *pencere, wire::Connection &bagc, TSonucBilgisi &
 QWidget *TForm1Ui::UstPanelKur()
 {
     Panel1 = Panel("Panel1", 123);
-    auto *layout = new QHBoxLayout(Panel1);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
+    auto *layout = SiraDuzeni(Panel1, {0, 0, 0, 0}, 0);
 
     Image1 = Etiket({}, "Image1");
     Image1->setFixedWidth(161);
@@ -173,9 +180,7 @@ QWidget *TForm1Ui::UstPanelKur()
 QWidget *TForm1Ui::AramaCubuguKur()
 {
     Panel2 = Panel("Panel2", 35);
-    auto *layout = new QHBoxLayout(Panel2);
-    layout->setContentsMargins(8, 3, 8, 3);
-    layout->setSpacing(6);
+    auto *layout = SiraDuzeni(Panel2, {8, 3, 8, 3}, 6);
 
     layout->addWidget(IkonEtiketi(Ikonlar::Barkod(), 24));
 
@@ -263,9 +268,7 @@ QWidget *TForm1Ui::DurumAciklamasiKur()
 {
     Panel3 = Panel("Panel3", 27);
     const QFont font = PikselFont(11, true);
-    auto *layout = new QHBoxLayout(Panel3);
-    layout->setContentsMargins(10, 0, 10, 0);
-    layout->setSpacing(2);
+    auto *layout = SiraDuzeni(Panel3, {10, 0, 10, 0}, 2);
 
     auto aciklama = [&font](const QString &metin) {
         QLabel *label = Etiket(metin);
@@ -289,9 +292,7 @@ QWidget *TForm1Ui::DurumAciklamasiKur()
 QWidget *TForm1Ui::KayanYaziPaneliKur()
 {
     Panel5 = Panel("Panel5", 40);
-    auto *layout = new QHBoxLayout(Panel5);
-    layout->setContentsMargins(8, 0, 8, 0);
-    layout->setSpacing(0);
+    auto *layout = SiraDuzeni(Panel5, {8, 0, 8, 0}, 0);
 
     kayanyazi = Etiket({}, "kayanyazi");
     kayanyazi->setFont(PikselFont(24, false));
