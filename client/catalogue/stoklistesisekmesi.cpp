@@ -30,12 +30,6 @@ namespace {
 const QString StokListesiBasligi = QStringLiteral("Stok Listesi");
 
 // What a search's work step hands to its completion.
-struct AramaSonucu
-{
-    MemTable tablo;
-    bool hata = true;
-};
-
 } // namespace
 
 StokListesiSekmesi::StokListesiSekmesi(wire::Connection &bagc, TSonucBilgisi &sbilgi, StokSatiriAcici &satirAcici,
@@ -46,7 +40,10 @@ StokListesiSekmesi::StokListesiSekmesi(wire::Connection &bagc, TSonucBilgisi &sb
     , m_bagc(bagc)
     , m_sbilgi(sbilgi)
     , m_satirAcici(satirAcici)
+    , m_yukleme(this, cxGrid1)
 {
+    // The search keeps the grid usable; the search box is what is disabled meanwhile.
+    m_yukleme.GridAcikKalsin(true);
     setObjectName(QStringLiteral("sstoklistesi"));
     cxGrid1->setObjectName(QStringLiteral("cxGrid1"));
     cxGrid1->View()->setObjectName(QStringLiteral("cxGrid1DBTableView1"));
@@ -91,7 +88,7 @@ void StokListesiSekmesi::SetAramaDenetimleri(QLineEdit *araedit, QAbstractButton
                                              TGifResim *gifstokara)
 {
     m_araedit = araedit;
-    m_gifstokara = gifstokara;
+    m_yukleme.SetAnimasyon(gifstokara);
     if (araedit) {
         araedit->setValidator(new AramaDogrulayici(araedit));
         connect(araedit, &QLineEdit::returnPressed, this, &StokListesiSekmesi::Ara);
@@ -116,37 +113,37 @@ void StokListesiSekmesi::Ara()
     TSonucBilgisi kopya;
     kopya.Kopyala(m_sbilgi);
     auto klon = std::make_shared<wire::Connection>(m_bagc.Clone());
-    auto sonuc = std::make_shared<AramaSonucu>();
+    auto sonuc = std::make_shared<MemTable>();
 
     m_araedit->setEnabled(false);
-    if (m_gifstokara)
-        m_gifstokara->GosterAnim();
-    cxGrid1->Detach();
-    cxGrid1->BeginUpdate();
     cxGrid1->ClearFilter();
-
-    Async([klon, sonuc, kod, kopya] {
-        try {
-            if (BaglantiAc(*klon, false)) {
-                TServerMethods1Client proxy(*klon);
-                MemTable tablo = proxy.StokAraGetir(kod, kopya);
-                // A result without the discount column is not a stock list.
-                if (tablo.HasField(QStringLiteral("IND1"))) {
-                    OndalikFormatUygula(tablo);
-                    sonuc->tablo = std::move(tablo);
-                    sonuc->hata = false;
+    m_yukleme.Baslat(
+        [klon, sonuc, kod, kopya] {
+            bool basarili = false;
+            try {
+                if (BaglantiAc(*klon, false)) {
+                    TServerMethods1Client proxy(*klon);
+                    MemTable tablo = proxy.StokAraGetir(kod, kopya);
+                    // A result without the discount column is not a stock list.
+                    if (tablo.HasField(QStringLiteral("IND1"))) {
+                        OndalikFormatUygula(tablo);
+                        *sonuc = std::move(tablo);
+                        basarili = true;
+                    }
                 }
+            } catch (const std::exception &) {
+                basarili = false;
             }
-        } catch (const std::exception &) {
-            sonuc->hata = true;
-        }
-        klon->Close();
-    }).Await(this, [this, sonuc] { aramaBitti(sonuc->hata, std::move(sonuc->tablo)); });
+            klon->Close();
+            return basarili;
+        },
+        [this, sonuc](bool basarili) { aramaBitti(basarili, std::move(*sonuc)); },
+        [this] { emit AramaBitti(); });
 }
 
-void StokListesiSekmesi::aramaBitti(bool hata, MemTable &&sonuc)
+void StokListesiSekmesi::aramaBitti(bool basarili, MemTable &&sonuc)
 {
-    if (hata) {
+    if (!basarili) {
         if (stok.IsOpen())
             stok.EmptyDataSet();
     } else {
@@ -154,19 +151,10 @@ void StokListesiSekmesi::aramaBitti(bool hata, MemTable &&sonuc)
     }
     if (m_araedit)
         m_araedit->setEnabled(true);
-    cxGrid1->Attach();
-    cxGrid1->EndUpdate();
     m_tag = stok.RecordCount();
     aramaKutusunaOdaklan();
-    if (m_gifstokara)
-        m_gifstokara->GizleDurdur();
-    if (hata) {
-        MesajGoster(BaglantiHatasiMesaji, MesajTuru::Hata, mbOK, 0, mbOK);
-        SekmeBasligiYaz(this, StokListesiBasligi);
-    } else {
-        SekmeBasligiYaz(this, QString::number(stok.RecordCount()) + QStringLiteral("=") + StokListesiBasligi);
-    }
-    emit AramaBitti();
+    SekmeBasligiYaz(this, basarili ? QString::number(stok.RecordCount()) + QStringLiteral("=") + StokListesiBasligi
+                                   : StokListesiBasligi);
 }
 
 void StokListesiSekmesi::SpeedButton2Click()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/util/sekmeyukleme.h"
 #include "platform/data/memtable.h"
 #include "platform/ui/gifresim.h"
 
@@ -59,7 +60,7 @@ protected:
     bool eventFilter(QObject *nesne, QEvent *olay) override;
 
 private:
-    void aramaBitti(bool hata, MemTable &&sonuc);
+    void aramaBitti(bool basarili, MemTable &&sonuc);
     void cxGrid1Resize();
     void aramaKutusunaOdaklan();
 
@@ -67,7 +68,7 @@ private:
     TSonucBilgisi &m_sbilgi;
     StokSatiriAcici &m_satirAcici;
     QPointer<QLineEdit> m_araedit;
-    QPointer<TGifResim> m_gifstokara;
+    SekmeYukleme m_yukleme;
     std::function<void(int)> m_siparisleriGoster;
     int m_tag = 0;
 };

@@ -13,7 +13,7 @@ SekmeYukleme::SekmeYukleme(QWidget *sahip, GridView *grid, TGifResim *animasyon)
 {
 }
 
-bool SekmeYukleme::Baslat(Is is, Uygula uygula)
+bool SekmeYukleme::Baslat(Is is, Uygula uygula, Bitince bitince)
 {
     if (m_calisiyor || !m_sahip)
         return false;
@@ -28,11 +28,13 @@ bool SekmeYukleme::Baslat(Is is, Uygula uygula)
     }
     auto basarili = std::make_shared<bool>(false);
     Async([is = std::move(is), basarili] { *basarili = is(); })
-        .Await(m_sahip, [this, basarili, uygula = std::move(uygula)] { Bitir(*basarili, uygula); });
+        .Await(m_sahip, [this, basarili, uygula = std::move(uygula), bitince = std::move(bitince)] {
+            Bitir(*basarili, uygula, bitince);
+        });
     return true;
 }
 
-void SekmeYukleme::Bitir(bool basarili, const Uygula &uygula)
+void SekmeYukleme::Bitir(bool basarili, const Uygula &uygula, const Bitince &bitince)
 {
     if (uygula)
         uygula(basarili);
@@ -46,4 +48,6 @@ void SekmeYukleme::Bitir(bool basarili, const Uygula &uygula)
     m_calisiyor = false;
     if (!basarili)
         MesajGoster(BaglantiHatasiMesaji, MesajTuru::Hata, mbOK, 0, mbOK);
+    if (bitince)
+        bitince();
 }
