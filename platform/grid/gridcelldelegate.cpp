@@ -1,6 +1,7 @@
 #include "platform/grid/gridcelldelegate.h"
 
 #include "platform/data/memtablemodel.h"
+#include "platform/grid/fittingfont.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -26,6 +27,18 @@ QIcon GridCellDelegate::IconFor(const GridColumn &column, const QVariant &value)
     return column.otherIcon;
 }
 
+void GridCellDelegate::initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const
+{
+    QStyledItemDelegate::initStyleOption(option, index);
+    const GridColumn *column = m_columnAt(index.column());
+    if (column && column->kind == CellKind::Number) {
+        // A thousands separator is no place to break a number.
+        option->features &= ~QStyleOptionViewItem::WrapText;
+        constexpr int Margins = 8;
+        option->font = FittingFont(option->font, option->text, option->rect.width() - Margins);
+    }
+}
+
 void GridCellDelegate::paintBackground(QPainter *painter, const QStyleOptionViewItem &option,
                                        const QModelIndex &index) const
 {
@@ -48,9 +61,6 @@ void GridCellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &give
     // Plain cells first: they need nothing but the roles the base class reads.
     if (!column || column->kind == CellKind::Text || column->kind == CellKind::Number
         || column->kind == CellKind::Centered) {
-        // A number never wraps: a thousands separator is no place to break it.
-        if (column && column->kind == CellKind::Number)
-            option.features &= ~QStyleOptionViewItem::WrapText;
         QStyledItemDelegate::paint(painter, option, index);
         return;
     }

@@ -1,5 +1,7 @@
 #include "platform/grid/gridfooter.h"
 
+#include "platform/grid/fittingfont.h"
+
 #include <QHeaderView>
 #include <QPainter>
 
@@ -47,8 +49,9 @@ void GridFooter::paintEvent(QPaintEvent *)
         painter.setPen(palette().color(QPalette::Mid));
         painter.drawRect(box);
         painter.setPen(palette().color(QPalette::ButtonText));
-        // A sum wider than its column is shown cut with an ellipsis, never clipped mid-number.
+        // A sum wider than its column is drawn smaller, and only past that cut with an ellipsis.
         const QRect textBox = box.adjusted(3, 0, -3, 0);
+        painter.setFont(FittingFont(font(), text, textBox.width()));
         const QString shown = painter.fontMetrics().elidedText(text, Qt::ElideRight, textBox.width());
         painter.drawText(textBox, int(m_alignment(logical) | Qt::AlignVCenter), shown);
     }
