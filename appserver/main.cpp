@@ -84,7 +84,8 @@ int main(int argc, char *argv[])
         return 1;
     }
 
-    auto server = std::make_unique<AppServer>(database, options.workers, options.frameTimeoutMs);
+    auto server = std::make_unique<AppServer>(database, options.workers, options.frameTimeoutMs,
+                                              options.clientVersion);
     if (!server->Listen(options.listenAddress, options.listenPort, &error)) {
         LogLine(QStringLiteral("cannot listen on %1:%2: %3").arg(options.listenAddress.toString()).arg(options.listenPort).arg(error));
         return 1;

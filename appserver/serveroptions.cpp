@@ -40,6 +40,16 @@ bool ParsePositive(const QString &text, int *value)
     return true;
 }
 
+bool ParseClientVersion(const QString &text, int *version)
+{
+    bool ok = false;
+    const int parsed = text.toInt(&ok);
+    if (!ok || parsed < 1 || parsed > 999)
+        return false;
+    *version = parsed;
+    return true;
+}
+
 } // namespace
 
 std::optional<ServerOptions> ParseServerOptions(const QStringList &arguments, QString *error)
@@ -64,11 +74,12 @@ std::optional<ServerOptions> ParseServerOptions(const QStringList &arguments, QS
     const QCommandLineOption updateFile("update-file", "File served as /exe/TorvexSetup.exe (404 without it).", "PATH");
     const QCommandLineOption frameTimeout("frame-timeout-ms", "Time a client has to complete a frame (default 60000).", "MS");
     const QCommandLineOption workers("workers", "Worker threads for method calls (default 8).", "N");
+    const QCommandLineOption clientVersion("client-version", "Client version this server expects and sends to every computer at login, 1..999 (default 3); any other makes the client update itself.", "N");
     const QCommandLineOption quiet("quiet", "No log line per call.");
     const QCommandLineOption carino("carino", "notify: only the channels of this customer (default: all).", "N");
     const QCommandLineOption text("text", "notify: the message text.", "T");
     parser.addOptions({listen, db, demo, demoItems, demoUser, webPort, tlsPort, tlsCert, tlsKey, updateFile,
-                       frameTimeout, workers, quiet, carino, text});
+                       frameTimeout, workers, clientVersion, quiet, carino, text});
     parser.process(arguments);
 
     ServerOptions options;
@@ -100,6 +111,8 @@ std::optional<ServerOptions> ParseServerOptions(const QStringList &arguments, QS
         return fail(QStringLiteral("--frame-timeout-ms wants a positive number"));
     if (parser.isSet(workers) && !ParsePositive(parser.value(workers), &options.workers))
         return fail(QStringLiteral("--workers wants a positive number"));
+    if (parser.isSet(clientVersion) && !ParseClientVersion(parser.value(clientVersion), &options.clientVersion))
+        return fail(QStringLiteral("--client-version wants a number from 1 to 999, got %1").arg(parser.value(clientVersion)));
     options.quiet = parser.isSet(quiet);
     if (parser.isSet(carino) && !ParsePositive(parser.value(carino), &options.notifyCarino))
         return fail(QStringLiteral("--carino wants a customer number"));

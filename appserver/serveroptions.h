@@ -25,6 +25,7 @@ struct ServerOptions
     QString updateFile;
     int frameTimeoutMs = 60000;
     int workers = 8;
+    int clientVersion = 3; // expected by BuyukGetir and announced to every computer
     bool quiet = false;
     int notifyCarino = 0;
     QString notifyText;

@@ -8,12 +8,12 @@
 
 namespace loginmethods {
 
-TSonucBilgisi BuyukGetir(const QSqlDatabase &db, const QString &idsi)
+TSonucBilgisi BuyukGetir(const QSqlDatabase &db, const QString &idsi, int clientVersion)
 {
     TSonucBilgisi record;
     // The expected client version goes to unknown computers too: the client checks the
     // version before it looks at whether the computer is registered.
-    record.FVersion = ClientVersion;
+    record.FVersion = clientVersion;
     QSqlQuery query = Run(db,
                           "SELECT k.sirano, k.adi, k.sifre, k.mail, k.musteritipi, k.aktif, "
                           "COALESCE(c.carino, 0), COALESCE(c.cariadi, ''), COALESCE(c.carikod, ''), "
@@ -70,7 +70,7 @@ namespace loginmethods {
 void AddHandlers(MethodRegistry &registry)
 {
     registry.Add("BuyukGetir", [](CallContext &c, const QJsonArray &p) {
-        return MethodReply{RecordToJson(BuyukGetir(c.db, wire::ToText(p[0]))), {}};
+        return MethodReply{RecordToJson(BuyukGetir(c.db, wire::ToText(p[0]), c.clientVersion)), {}};
     });
     registry.Add("BalonGetir", [](CallContext &c, const QJsonArray &p) {
         const auto bilgi = RecordFromJson<TSonucBilgisi>(p[0]);

@@ -10,11 +10,10 @@ class MethodRegistry;
 
 namespace loginmethods {
 
-inline constexpr int ClientVersion = 3; // the client version this server expects
-
 // The user bound to the computer id with its customer and salesperson; an unknown id
-// answers a record with FVarmi false and nothing else filled.
-TSonucBilgisi BuyukGetir(const QSqlDatabase &db, const QString &idsi);
+// answers a record with FVarmi false and only FVersion filled. clientVersion is the client
+// version this server expects.
+TSonucBilgisi BuyukGetir(const QSqlDatabase &db, const QString &idsi, int clientVersion);
 
 // One row: basket lines of the customer, new items, campaign items, announcements and the
 // customer's open order balances (lines ordered and not yet delivered in full).

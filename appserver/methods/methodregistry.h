@@ -15,6 +15,7 @@ struct CallContext
     QSqlDatabase db; // this worker thread's connection
     // Pushes a message on the notification channels of one customer (0: of every client).
     std::function<void(int carino, const QJsonValue &message)> notify;
+    int clientVersion; // the client version this run expects (--client-version)
 };
 
 struct MethodReply

@@ -5,8 +5,8 @@
 #include <QTcpSocket>
 #include <QTimer>
 
-AppServer::AppServer(Database &database, int workers, int frameTimeoutMs, QObject *parent)
-    : QObject(parent), m_dispatcher(database, m_hub, workers), m_frameTimeoutMs(frameTimeoutMs)
+AppServer::AppServer(Database &database, int workers, int frameTimeoutMs, int clientVersion, QObject *parent)
+    : QObject(parent), m_dispatcher(database, m_hub, workers, clientVersion), m_frameTimeoutMs(frameTimeoutMs)
 {
     m_server.setMaxPendingConnections(64);
     connect(&m_server, &QTcpServer::newConnection, this, &AppServer::Accept);

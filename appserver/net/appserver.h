@@ -20,7 +20,7 @@ class AppServer : public QObject
 public:
     static constexpr int MaxConnections = 1024;
 
-    AppServer(Database &database, int workers, int frameTimeoutMs, QObject *parent = nullptr);
+    AppServer(Database &database, int workers, int frameTimeoutMs, int clientVersion, QObject *parent = nullptr);
     ~AppServer() override;
 
     bool Listen(const QHostAddress &address, quint16 port, QString *error);

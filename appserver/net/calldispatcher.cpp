@@ -19,8 +19,9 @@ QJsonObject ErrorReply(const QJsonValue &id, const QString &errorClass, const QS
 
 } // namespace
 
-CallDispatcher::CallDispatcher(Database &database, NotificationHub &hub, int workers, QObject *parent)
-    : QObject(parent), m_database(database), m_hub(hub), m_workers(workers)
+CallDispatcher::CallDispatcher(Database &database, NotificationHub &hub, int workers, int clientVersion,
+                               QObject *parent)
+    : QObject(parent), m_database(database), m_hub(hub), m_workers(workers), m_clientVersion(clientVersion)
 {
     m_pool.setMaxThreadCount(workers);
     m_pool.setExpiryTimeout(-1); // workers keep their database connection for the whole run
@@ -84,7 +85,8 @@ QJsonObject CallDispatcher::Execute(const QJsonObject &call)
             throw std::runtime_error(("TServerMethods1." + name + " is not implemented by this server").toStdString());
         CallContext context{m_database.Connection(), [this](int carino, const QJsonValue &message) {
                                 m_hub.Push(carino, message);
-                            }};
+                            },
+                            m_clientVersion};
         const MethodReply result = (*handler)(context, call.value("params").toArray());
         reply = {{"id", id}, {"out", result.out}};
         if (!result.result.isUndefined())

@@ -23,7 +23,8 @@ class CallDispatcher : public QObject
 public:
     using ReplySink = std::function<void(const QJsonObject &reply)>;
 
-    CallDispatcher(Database &database, NotificationHub &hub, int workers, QObject *parent = nullptr);
+    CallDispatcher(Database &database, NotificationHub &hub, int workers, int clientVersion,
+                   QObject *parent = nullptr);
     ~CallDispatcher() override;
 
     // call holds "id", "method" and checked "params"; sink runs on this object's thread,
@@ -50,6 +51,7 @@ private:
     NotificationHub &m_hub;
     QThreadPool m_pool;
     int m_workers;
+    int m_clientVersion;
     int m_running = 0;
     QQueue<Pending> m_waiting;
 };

@@ -3,9 +3,12 @@
 #include "tests/support/serverfixture.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QImageReader>
+#include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -102,6 +105,71 @@ private slots:
         TSonucBilgisi expected;
         expected.FVersion = 3;
         QCOMPARE(unknown, expected);
+    }
+
+    void configuredClientVersionReachesEveryComputer_data()
+    {
+        QTest::addColumn<int>("version");
+        QTest::newRow("lowest") << 1;
+        QTest::newRow("older") << 2;
+        QTest::newRow("newer") << 4;
+        QTest::newRow("highest") << 999;
+    }
+
+    void configuredClientVersionReachesEveryComputer()
+    {
+        QFETCH(int, version);
+        ServerFixture server({true, {"--demo-items", "10", "--client-version", QString::number(version)}, false});
+        QVERIFY2(server.Start(), qPrintable(server.Error()));
+        wire::Connection connection = server.OpenConnection();
+        TServerMethods1Client client(connection);
+
+        TSonucBilgisi expected;
+        expected.FVersion = version;
+        QCOMPARE(client.BuyukGetir("NO-SUCH-COMPUTER"), expected);
+        if (!server.ComputerId().isEmpty()) {
+            const TSonucBilgisi known = client.BuyukGetir(server.ComputerId());
+            QVERIFY(known.FVarmi);
+            QCOMPARE(known.FADI, server.DemoUser());
+            QCOMPARE(known.FVersion, version);
+        }
+        connection.Close();
+        QCOMPARE(server.Stop(), 0);
+    }
+
+    void clientVersionOutOfRangeStopsTheStart_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::newRow("zero") << "0";
+        QTest::newRow("negative") << "-3";
+        QTest::newRow("four digits") << "1000";
+        QTest::newRow("not a number") << "3a";
+        QTest::newRow("empty") << "";
+    }
+
+    void clientVersionOutOfRangeStopsTheStart()
+    {
+        QFETCH(QString, value);
+        QTemporaryDir dir;
+        QProcess process;
+        process.start(ZELVAN_APPSERVER_PATH, {"--client-version", value, "--listen", "127.0.0.1:0", "--db",
+                                              dir.filePath("refused.sqlite"), "--web-port", "0", "--tls-port", "0"});
+        QVERIFY(process.waitForFinished(30000));
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process.exitCode(), 2);
+        QVERIFY(!process.readAllStandardOutput().contains("listening"));
+        const QString error = QString::fromUtf8(process.readAllStandardError());
+        QVERIFY2(error.contains("--client-version wants a number from 1 to 999"), qPrintable(error));
+        QVERIFY(!QFile::exists(dir.filePath("refused.sqlite")));
+    }
+
+    void helpListsTheClientVersion()
+    {
+        QProcess process;
+        process.start(ZELVAN_APPSERVER_PATH, {"--help"});
+        QVERIFY(process.waitForFinished(30000));
+        QCOMPARE(process.exitCode(), 0);
+        QVERIFY(process.readAllStandardOutput().contains("--client-version <N>"));
     }
 
     void stockColumnsAndCustomerPrice()
