@@ -82,6 +82,33 @@ QList<GridColumn> partColumns()
     return {name, brand, qty, price, hidden, missing};
 }
 
+// The parts table bound to a grid of the part columns; the grid, declared last, is destroyed first.
+struct PartsGrid
+{
+    explicit PartsGrid(const QList<GridColumn> &columns = partColumns())
+    {
+        fillParts(table);
+        grid.SetColumns(columns);
+        grid.SetTable(&table);
+    }
+    MemTable table;
+    GridView grid;
+};
+
+bool showExposed(GridView &grid)
+{
+    grid.show();
+    return QTest::qWaitForWindowExposed(&grid);
+}
+
+QStringList itemTexts(const QListWidget *list)
+{
+    QStringList texts;
+    for (int i = 0; i < list->count(); ++i)
+        texts.append(list->item(i)->text());
+    return texts;
+}
+
 int columnOf(const GridView &grid, const QString &field)
 {
     const auto &columns = grid.Columns();
@@ -183,11 +210,8 @@ void TestGridView::weightWidths()
 
 void TestGridView::weightLayoutSizesVisibleColumnsOnly()
 {
-    MemTable table;
-    fillParts(table);
-    GridView grid;
-    grid.SetColumns(partColumns());
-    grid.SetTable(&table);
+    PartsGrid parts;
+    GridView &grid = parts.grid;
     grid.resize(1300, 400);
     grid.SetColumnWidth("OEM1", 77);
     grid.ApplyWeightLayout(17 + 10); // visible weights 3 + 2 + 1 + 2 = 8: unit 159
@@ -207,11 +231,8 @@ void TestGridView::weightLayoutSizesVisibleColumnsOnly()
 
 void TestGridView::bindsByNameAndCarriesUndefinedFields()
 {
-    MemTable table;
-    fillParts(table);
-    GridView grid;
-    grid.SetColumns(partColumns());
-    grid.SetTable(&table);
+    PartsGrid parts;
+    GridView &grid = parts.grid;
     QTableView *view = grid.View();
     QCOMPARE(view->model()->columnCount(), 6);
     QCOMPARE(view->model()->headerData(4, Qt::Horizontal).toString(), QStringLiteral("STOKNO"));
@@ -227,7 +248,7 @@ void TestGridView::bindsByNameAndCarriesUndefinedFields()
     QCOMPARE(grid.FocusedValue("STOKNO").toInt(), 10);
     MemTable empty;
     empty.SetFields({{"ADI", T::Text}});
-    table.Assign(empty);
+    parts.table.Assign(empty);
     QVERIFY(!grid.HasFocusedRow());
     QVERIFY(!grid.FocusedValue("ADI").isValid());
 }
@@ -252,10 +273,7 @@ void TestGridView::footerFollowsHeaderFilter()
     HeaderFilterPopup *popup = grid.OpenFilterPopup("MARKA");
     QVERIFY(popup);
     QListWidget *list = popup->List();
-    QStringList listed;
-    for (int i = 0; i < list->count(); ++i)
-        listed.append(list->item(i)->text());
-    QCOMPARE(listed, (QStringList{"(Tümü)", "Arda", "Bosfor", "Ceviz"}));
+    QCOMPARE(itemTexts(list), (QStringList{"(Tümü)", "Arda", "Bosfor", "Ceviz"}));
     popup->SetChecked("(Tümü)", false);
     popup->SetChecked("Bosfor", true);
     QCOMPARE(grid.RowCount(), 2);
@@ -275,11 +293,8 @@ void TestGridView::footerFollowsHeaderFilter()
 
 void TestGridView::focusedRowIsTheDisplayedRow()
 {
-    MemTable table;
-    fillParts(table);
-    GridView grid;
-    grid.SetColumns(partColumns());
-    grid.SetTable(&table);
+    PartsGrid parts;
+    GridView &grid = parts.grid;
     grid.SetSortingEnabled(true);
     QCOMPARE(grid.FocusedValue("STOKNO").toInt(), 10); // sorting on does not reorder by itself
     grid.View()->sortByColumn(columnOf(grid, "FIYAT"), Qt::DescendingOrder);
@@ -305,18 +320,12 @@ void TestGridView::focusedRowIsTheDisplayedRow()
 
 void TestGridView::columnChooserListsOfferedColumnsOnly()
 {
-    MemTable table;
-    fillParts(table);
-    GridView grid;
-    grid.SetColumns(partColumns());
-    grid.SetTable(&table);
+    PartsGrid parts;
+    GridView &grid = parts.grid;
     grid.SetColumnOffered("MARKA", false);
     ColumnChooser *chooser = grid.ShowColumnChooser();
     QListWidget *list = chooser->List();
-    QStringList listed;
-    for (int i = 0; i < list->count(); ++i)
-        listed.append(list->item(i)->text());
-    QCOMPARE(listed, (QStringList{"Açıklama", "Miktar", "Fiyat", "Oem1"}));
+    QCOMPARE(itemTexts(list), (QStringList{"Açıklama", "Miktar", "Fiyat", "Oem1"}));
     QCOMPARE(list->item(3)->checkState(), Qt::Unchecked);
     list->item(3)->setCheckState(Qt::Checked);
     QVERIFY(grid.IsColumnShown("OEM1"));
@@ -327,14 +336,10 @@ void TestGridView::columnChooserListsOfferedColumnsOnly()
 
 void TestGridView::headerFunnelFiltersAndCaptionSorts()
 {
-    MemTable table;
-    fillParts(table);
-    GridView grid;
-    grid.SetColumns(partColumns());
-    grid.SetTable(&table);
+    PartsGrid parts;
+    GridView &grid = parts.grid;
     grid.resize(900, 400);
-    grid.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&grid));
+    QVERIFY(showExposed(grid));
     grid.ApplyWeightLayout(30);
     auto *header = grid.View()->horizontalHeader();
     auto *model = grid.View()->model();
@@ -380,13 +385,9 @@ void TestGridView::incrementalSearchFoldsTurkishCase()
 {
     QFETCH(QString, typed);
     QFETCH(int, stokNo);
-    MemTable table;
-    fillParts(table);
-    GridView grid;
-    grid.SetColumns(partColumns());
-    grid.SetTable(&table);
-    grid.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&grid));
+    PartsGrid parts;
+    GridView &grid = parts.grid;
+    QVERIFY(showExposed(grid));
     grid.View()->setFocus();
     for (const QChar ch : typed) {
         QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
@@ -397,20 +398,17 @@ void TestGridView::incrementalSearchFoldsTurkishCase()
 
 void TestGridView::detachedViewReadsNothing()
 {
-    MemTable table;
-    fillParts(table);
-    GridView grid;
-    grid.SetColumns(partColumns());
-    grid.SetTable(&table);
+    PartsGrid parts;
+    GridView &grid = parts.grid;
     QSignalSpy resets(grid.View()->model(), &QAbstractItemModel::modelReset);
     grid.Detach();
     QCOMPARE(grid.RowCount(), 0);
     // Filled while detached (as a worker does): the view hears nothing of it.
-    table.DisableControls();
-    table.EmptyDataSet();
+    parts.table.DisableControls();
+    parts.table.EmptyDataSet();
     for (int i = 0; i < 3; ++i)
-        table.AppendRow();
-    table.EnableControls();
+        parts.table.AppendRow();
+    parts.table.EnableControls();
     QCOMPARE(resets.count(), 1);
     grid.BeginUpdate();
     grid.Attach();
@@ -421,16 +419,12 @@ void TestGridView::detachedViewReadsNothing()
 
 void TestGridView::doubleClickReportsTableRowAndField()
 {
-    MemTable table;
-    fillParts(table);
-    GridView grid;
-    grid.SetColumns(partColumns());
-    grid.SetTable(&table);
+    PartsGrid parts;
+    GridView &grid = parts.grid;
     grid.SetSortingEnabled(true);
     grid.View()->sortByColumn(columnOf(grid, "FIYAT"), Qt::AscendingOrder);
     grid.resize(900, 400);
-    grid.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&grid));
+    QVERIFY(showExposed(grid));
     QSignalSpy clicks(&grid, &GridView::RowDoubleClicked);
     QTableView *view = grid.View();
     const QRect cell = view->visualRect(view->model()->index(0, columnOf(grid, "MARKA")));
@@ -444,8 +438,6 @@ void TestGridView::doubleClickReportsTableRowAndField()
 
 void TestGridView::customPainterGetsTableRow()
 {
-    MemTable table;
-    fillParts(table);
     QList<int> painted;
     GridColumn info{"FIYATBILGISI", "Fiyat Bilgisi"};
     info.kind = CellKind::Custom;
@@ -455,9 +447,8 @@ void TestGridView::customPainterGetsTableRow()
     };
     QList<GridColumn> columns = partColumns();
     columns.append(info);
-    GridView grid;
-    grid.SetColumns(columns);
-    grid.SetTable(&table);
+    PartsGrid parts(columns);
+    GridView &grid = parts.grid;
     grid.SetSortingEnabled(true);
     grid.View()->sortByColumn(columnOf(grid, "MIKTAR"), Qt::DescendingOrder);
     grid.resize(1200, 600);
