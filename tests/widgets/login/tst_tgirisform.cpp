@@ -4,23 +4,19 @@
 #include "platform/sys/inidosyasi.h"
 #include "platform/ui/gifresim.h"
 #include "platform/wire/connection.h"
-#include "protocol/recordjson.h"
 #include "protocol/tsonucbilgisi.h"
 #include "tests/support/exitrecorder.h"
 #include "tests/support/messagerecorder.h"
 #include "tests/support/modalanswerer.h"
-#include "tests/support/protocoltestserver.h"
 #include "tests/support/serverfixture.h"
 #include "webstandin.h"
 
 #include <QCheckBox>
 #include <QFile>
 #include <QFileInfo>
-#include <QJsonArray>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMutex>
 #include <QPushButton>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -35,79 +31,6 @@ namespace {
 const QString YanlisGiris = QStringLiteral("Kullanıcı Adı ve Şifre Hatalı Lütfen Tekrar Deneyiniz !");
 const QString KurulamadiMesaji = QStringLiteral("Bağlantı Kurulamadı !");
 
-// A wire-level server that answers BuyukGetir with a record the test shapes freely: the reference
-// server always expects client version 3 and cannot fail on purpose, so the update, unknown
-// computer and server-error paths are driven through this one.
-class KayitSunucusu
-{
-public:
-    KayitSunucusu()
-        : m_server([this](const QJsonObject &call) { return Answer(call); })
-    {
-        m_record.FBILGISAYARID = BilgisayarIdAl();
-        m_record.FSirano = 7;
-        m_record.FADI = QStringLiteral("BAYİ1");
-        m_record.FSIFRE = QStringLiteral("GİZLİ1");
-        m_record.FAKTIF = 1;
-        m_record.FCARINO = 120;
-        m_record.FCariAdi = QStringLiteral("Demir Oto Ltd.");
-        m_record.FSaticiAdi = QStringLiteral("Ayşe Kaya");
-        m_record.FVarmi = true;
-        m_record.FMusteriTipi = 3;
-        m_record.FVersion = 3;
-        m_record.FDisip = QStringLiteral("sunucudaki adres");
-        m_record.FBilgiSayarAdi = QStringLiteral("sunucudaki ad");
-    }
-
-    quint16 Port() const { return m_server.Port(); }
-
-    void Change(const std::function<void(TSonucBilgisi &)> &change)
-    {
-        QMutexLocker lock(&m_mutex);
-        change(m_record);
-    }
-    TSonucBilgisi Record() const
-    {
-        QMutexLocker lock(&m_mutex);
-        return m_record;
-    }
-    void FailWith(const QString &text)
-    {
-        QMutexLocker lock(&m_mutex);
-        m_failure = text;
-    }
-    QStringList IdsAsked() const
-    {
-        QStringList ids;
-        for (const QJsonObject &call : m_server.Calls()) {
-            if (call.value("method").toString() == QLatin1String("TServerMethods1.BuyukGetir"))
-                ids << call.value("params").toArray().at(0).toString();
-        }
-        return ids;
-    }
-
-private:
-    QJsonObject Answer(const QJsonObject &call)
-    {
-        QMutexLocker lock(&m_mutex);
-        if (call.value("method").toString() != QLatin1String("TServerMethods1.BuyukGetir"))
-            throw std::runtime_error("unexpected call");
-        if (!m_failure.isEmpty())
-            throw std::runtime_error(m_failure.toStdString());
-        const bool known = call.value("params").toArray().at(0).toString() == m_record.FBILGISAYARID;
-        TSonucBilgisi answer;
-        answer.FVersion = m_record.FVersion;
-        if (known)
-            answer = m_record;
-        return {{"result", RecordToJson(answer)}, {"out", QJsonArray()}};
-    }
-
-    mutable QMutex m_mutex;
-    TSonucBilgisi m_record;
-    QString m_failure;
-    ProtocolTestServer m_server;
-};
-
 // Types text as key presses (QTest::keyClicks knows only ASCII).
 void TusYaz(QWidget *widget, const QString &text)
 {
@@ -119,12 +42,13 @@ void TusYaz(QWidget *widget, const QString &text)
     }
 }
 
-// The real application server with its demo data; the test changes its database file.
+// The real application server with its demo data; the test changes its database file and
+// may start it with further options (e.g. another expected client version).
 class GercekSunucu
 {
 public:
-    GercekSunucu()
-        : m_fixture(ServerFixture::Options{true, {"--demo-items", "40"}, true})
+    explicit GercekSunucu(const QStringList &options = {})
+        : m_fixture(ServerFixture::Options{true, QStringList{"--demo-items", "40"} + options, true})
     {
     }
 
@@ -202,7 +126,6 @@ private:
     std::unique_ptr<QTemporaryDir> m_home;
     std::unique_ptr<WebStandIn> m_web;
     std::unique_ptr<GercekSunucu> m_server;
-    std::unique_ptr<KayitSunucusu> m_kayitSunucusu;
     wire::Connection m_bagc;
     TSonucBilgisi m_sbilgi;
 
@@ -220,12 +143,24 @@ private:
         return form;
     }
 
-    // Points the connection at a shaped record instead of the reference server.
-    KayitSunucusu &KayitSunucusunaBaglan()
+    // Replaces the server of init() by one started with further options.
+    bool SunucuyuYenidenBaslat(const QStringList &options)
     {
-        m_kayitSunucusu = std::make_unique<KayitSunucusu>();
-        m_bagc.SetParam("Port", QString::number(m_kayitSunucusu->Port()));
-        return *m_kayitSunucusu;
+        m_server.reset();
+        m_server = std::make_unique<GercekSunucu>(options);
+        if (!m_server->Start()) {
+            qWarning() << m_server->Error();
+            return false;
+        }
+        m_bagc.SetParam("Port", QString::number(m_server->Port()));
+        return true;
+    }
+
+    // The demo user stays, but bound to another computer than this one.
+    bool BuBilgisayariKayittanCikar() const
+    {
+        return m_server->Sql("UPDATE bilgisayarlar SET bilgisayarid = ? WHERE bilgisayarid = ?",
+                             {QStringLiteral("BASKA-BILGISAYAR"), BilgisayarIdAl()});
     }
 
     static void Goster(Tgirisform &form)
@@ -288,7 +223,6 @@ private slots:
     void cleanup()
     {
         BaglantiBeklemesiKur({});
-        m_kayitSunucusu.reset();
         m_server.reset();
         m_web.reset();
     }
@@ -646,15 +580,20 @@ private slots:
     void otherClientVersionOpensTheUpdate_data()
     {
         QTest::addColumn<int>("version");
+        QTest::addColumn<bool>("registered");
         QTest::addColumn<QString>("ending");
-        QTest::newRow("newer") << 4 << "Version: 4-3";
-        QTest::newRow("older") << 2 << "Version: 2-3";
+        QTest::newRow("newer") << 4 << true << "Version: 4-3";
+        QTest::newRow("older") << 2 << true << "Version: 2-3";
+        QTest::newRow("newer, unknown computer") << 4 << false << "Version: 4-3";
     }
     void otherClientVersionOpensTheUpdate()
     {
         QFETCH(int, version);
+        QFETCH(bool, registered);
         QFETCH(QString, ending);
-        KayitSunucusunaBaglan().Change([version](TSonucBilgisi &r) { r.FVersion = version; });
+        QVERIFY(SunucuyuYenidenBaslat({"--client-version", QString::number(version)}));
+        if (!registered)
+            QVERIFY(BuBilgisayariKayittanCikar());
         MessageRecorder messages;
         ExitRecorder exits;
         ModalAnswerer answerer;
@@ -683,8 +622,7 @@ private slots:
 
     void unknownComputerGetsTheRequestForm()
     {
-        KayitSunucusu &kayit = KayitSunucusunaBaglan();
-        kayit.Change([](TSonucBilgisi &r) { r.FBILGISAYARID = QStringLiteral("BASKA-BILGISAYAR"); });
+        QVERIFY(BuBilgisayariKayittanCikar());
         MessageRecorder messages;
         ExitRecorder exits;
         ModalAnswerer answerer;
@@ -698,7 +636,7 @@ private slots:
         });
         auto form = YeniForm();
         Goster(*form);
-        Yaz(*form, "BAYİ1", "GİZLİ1");
+        Yaz(*form, m_server->User(), m_server->Password());
         Child<QPushButton>(form.get(), "Button1")->click();
         QTRY_VERIFY_WITH_TIMEOUT(exits.Exited(), 20000);
 
@@ -709,13 +647,16 @@ private slots:
         QVERIFY2(page.contains(QStringLiteral("href=\"") + address + u'"'), qPrintable(page));
         QCOMPARE(exits.Codes(), QList<int>{0});
         QCOMPARE(messages.Count(), 0);
-        QCOMPARE(kayit.IdsAsked(), QStringList{BilgisayarIdAl()});
+        QVERIFY(!m_sbilgi.FVarmi);
+        QCOMPARE(m_sbilgi.FVersion, 3);
+        QCOMPARE(m_sbilgi.FADI, QString());
         QVERIFY(!QFile::exists(Tgirisform::AyarDosyasi()));
     }
 
     void serverErrorIsShownThenReported()
     {
-        KayitSunucusunaBaglan().FailWith(QStringLiteral("Veritabanına ulaşılamıyor"));
+        // A server whose database lost a table answers BuyukGetir with an error.
+        QVERIFY(m_server->Sql("DROP TABLE bilgisayarlar"));
         MessageRecorder messages;
         ExitRecorder exits;
         auto form = YeniForm();
@@ -724,7 +665,8 @@ private slots:
         Child<QPushButton>(form.get(), "Button1")->click();
         QTRY_COMPARE_WITH_TIMEOUT(messages.Count(), 2, 20000);
 
-        QCOMPARE(messages.Texts(), QStringList({"Veritabanına ulaşılamıyor", KurulamadiMesaji}));
+        QCOMPARE(messages.Texts(),
+                 QStringList({"Sunucuda bir veritabanı hatası oluştu, lütfen tekrar deneyin.", KurulamadiMesaji}));
         QVERIFY(messages.Messages().first().plain);
         QVERIFY(Child<QPushButton>(form.get(), "Button1")->isEnabled());
         QCOMPARE(m_sbilgi.FADI, QString());
