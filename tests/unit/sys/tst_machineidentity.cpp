@@ -1,24 +1,10 @@
 #include "platform/sys/machineidentity.h"
 #include "platform/sys/systemsources.h"
+#include "tests/support/fakesystemroot.h"
 
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
-
-// Writes the given files below a temporary folder that stands for "/".
-void writeTree(const QTemporaryDir &root, const QVariantMap &files)
-{
-    for (auto it = files.cbegin(); it != files.cend(); ++it) {
-        const QString path = root.path() + it.key();
-        QVERIFY(QDir().mkpath(QFileInfo(path).path()));
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(it.value().toByteArray());
-    }
-}
 
 QByteArray vpdPage80(const QByteArray &serial)
 {
@@ -32,21 +18,11 @@ QByteArray vpdPage80(const QByteArray &serial)
 class TstMachineIdentity : public QObject
 {
     Q_OBJECT
-    QTemporaryDir m_root;
+    FakeSystemRoot m_root;
 
 private Q_SLOTS:
-    void init()
-    {
-        QVERIFY(m_root.isValid());
-        SystemSourcesKur({m_root.path()});
-    }
-
-    void cleanup()
-    {
-        SystemSourcesKur({});
-        QDir(m_root.path()).removeRecursively();
-        QDir().mkpath(m_root.path());
-    }
+    void init() { QVERIFY(m_root.Install()); }
+    void cleanup() { m_root.Reset(); }
 
     void firstDiskSerial_data()
     {
@@ -82,14 +58,14 @@ private Q_SLOTS:
     {
         QFETCH(QVariantMap, files);
         QFETCH(QString, serial);
-        writeTree(m_root, files);
+        m_root.Write(files);
         const auto found = FirstDiskSerial();
         QCOMPARE(found.value_or("-"), serial);
     }
 
     void adapterAddressesInNameOrder()
     {
-        writeTree(m_root, {{"/sys/class/net/wlan0/address", "aa:bb:cc:dd:ee:01\n"},
+        m_root.Write({{"/sys/class/net/wlan0/address", "aa:bb:cc:dd:ee:01\n"},
                            {"/sys/class/net/lo/address", "00:00:00:00:00:00\n"},
                            {"/sys/class/net/eth1/address", "AA:BB:CC:DD:EE:02\n"},
                            {"/sys/class/net/broken0/address", "not an address\n"},
@@ -106,7 +82,7 @@ private Q_SLOTS:
     void injectedNamesAndResolver()
     {
         QStringList asked;
-        SystemSources sources{m_root.path()};
+        SystemSources sources{m_root.Path()};
         sources.hostName = [] { return QStringLiteral("ZELVAN-MUHASEBE-BILGISAYARI"); };
         sources.userName = [] { return QStringLiteral("muhasebe.kullanicisi.uzun"); };
         sources.resolve = [&asked](const QString &host) {

@@ -2,6 +2,7 @@
 #include "client/util/kimlik.h"
 #include "client/util/klasorler.h"
 #include "platform/sys/systemsources.h"
+#include "tests/support/fakesystemroot.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,18 +14,6 @@
 #include <cstdlib>
 
 namespace {
-
-// Writes the given files below a temporary folder that stands for "/".
-void writeTree(const QTemporaryDir &root, const QVariantMap &files)
-{
-    for (auto it = files.cbegin(); it != files.cend(); ++it) {
-        const QString path = root.path() + it.key();
-        QVERIFY(QDir().mkpath(QFileInfo(path).path()));
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(it.value().toByteArray());
-    }
-}
 
 QVariantMap adapters(const QStringList &nameAndAddress)
 {
@@ -49,21 +38,11 @@ mode_t permissions(const QString &path)
 class TstKimlik : public QObject
 {
     Q_OBJECT
-    QTemporaryDir m_root;
+    FakeSystemRoot m_root;
 
 private Q_SLOTS:
-    void init()
-    {
-        QVERIFY(m_root.isValid());
-        SystemSourcesKur({m_root.path()});
-    }
-
-    void cleanup()
-    {
-        SystemSourcesKur({});
-        QDir(m_root.path()).removeRecursively();
-        QDir().mkpath(m_root.path());
-    }
+    void init() { QVERIFY(m_root.Install()); }
+    void cleanup() { m_root.Reset(); }
 
     void macAdresi_data()
     {
@@ -88,7 +67,7 @@ private Q_SLOTS:
     {
         QFETCH(QStringList, adaptors);
         QFETCH(QString, adres);
-        writeTree(m_root, adapters(adaptors));
+        m_root.Write(adapters(adaptors));
         QCOMPARE(MacAdresiAl(), adres);
     }
 
@@ -117,21 +96,21 @@ private Q_SLOTS:
     {
         QFETCH(QVariantMap, files);
         QFETCH(QString, id);
-        writeTree(m_root, files);
+        m_root.Write(files);
         QCOMPARE(BilgisayarIdAl(), id);
     }
 
     void diskSeriNoIsUpperCaseOrAnError()
     {
-        writeTree(m_root, {{"/sys/block/sda/dev", "8:0"}, {"/run/udev/data/b8:0", "E:ID_SERIAL_SHORT=z1x2c3\n"}});
+        m_root.Write({{"/sys/block/sda/dev", "8:0"}, {"/run/udev/data/b8:0", "E:ID_SERIAL_SHORT=z1x2c3\n"}});
         QCOMPARE(DiskSeriNoAl(), "Z1X2C3");
-        QDir(m_root.path() + "/run").removeRecursively();
+        QDir(m_root.Path() + "/run").removeRecursively();
         QVERIFY_THROWS_EXCEPTION(std::runtime_error, DiskSeriNoAl());
     }
 
     void namesAreKeptWhole()
     {
-        SystemSources sources{m_root.path()};
+        SystemSources sources{m_root.Path()};
         sources.hostName = [] { return QStringLiteral("ZELVAN-MUHASEBE-BILGISAYARI"); };
         sources.userName = [] { return QStringLiteral("muhasebe.kullanicisi.uzun"); };
         SystemSourcesKur(sources);
@@ -156,7 +135,7 @@ private Q_SLOTS:
         QFETCH(QString, host);
         QFETCH(QStringList, resolved);
         QFETCH(QString, ip);
-        SystemSources sources{m_root.path()};
+        SystemSources sources{m_root.Path()};
         sources.hostName = [host] { return host; };
         QStringList asked;
         sources.resolve = [&](const QString &name) {
@@ -204,14 +183,14 @@ private Q_SLOTS:
         QVariantMap files;
         for (const QString &path : installed)
             files.insert(path, "#!/bin/sh\n");
-        writeTree(m_root, files);
-        SystemSources sources{m_root.path()};
-        const QString searchDir = m_root.path() + "/usr/local/bin/";
+        m_root.Write(files);
+        SystemSources sources{m_root.Path()};
+        const QString searchDir = m_root.Path() + "/usr/local/bin/";
         sources.findOnPath = [searchDir](const QString &name) {
             return QFileInfo::exists(searchDir + name) ? searchDir + name : QString();
         };
         SystemSourcesKur(sources);
-        QCOMPARE(ChromeYolu(), found.isEmpty() ? QString() : m_root.path() + found);
+        QCOMPARE(ChromeYolu(), found.isEmpty() ? QString() : m_root.Path() + found);
     }
 
     void veriKlasoruIsOwnerOnly()
