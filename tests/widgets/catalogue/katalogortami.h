@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTcpServer>
+#include <QTest>
 #include <QVBoxLayout>
 
 #include <memory>
@@ -111,6 +112,16 @@ struct KatalogSunucusu
         TServerMethods1Client proxy(baglanti);
         for (int stokno = 1; stokno <= adet; ++stokno)
             proxy.SepetEkle2(bayi, bayi.FCARINO, stokno, {}, {}, 2, 20, 0, 0, bayi.FSirano, 0, 0, 0, 0);
+    }
+
+    // Empties the basket and shows a fresh window on it, logged in as the demo dealer;
+    // false when the window was not exposed.
+    bool BosSepetlePencereAc(std::unique_ptr<KatalogPenceresi> &pencere)
+    {
+        SepetiBosalt();
+        pencere = std::make_unique<KatalogPenceresi>(sunucu.Connection(), bayi);
+        pencere->ust.show();
+        return QTest::qWaitForWindowExposed(&pencere->ust);
     }
 
     void SecimYaz(int sirano, int secim)

@@ -58,13 +58,7 @@ class TstSepet : public QObject
 private Q_SLOTS:
     void initTestCase() { QVERIFY2(m_ortam.Baslat(), qPrintable(m_ortam.sunucu.Error())); }
 
-    void init()
-    {
-        m_ortam.SepetiBosalt();
-        m_pencere = std::make_unique<KatalogPenceresi>(m_ortam.sunucu.Connection(), m_ortam.bayi);
-        m_pencere->ust.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&m_pencere->ust));
-    }
+    void init() { QVERIFY(m_ortam.BosSepetlePencereAc(m_pencere)); }
 
     void cleanup() { m_pencere.reset(); }
 
