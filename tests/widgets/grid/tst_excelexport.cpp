@@ -94,6 +94,22 @@ QList<GridColumn> orderColumns()
             {"YOK", "Olmayan"}};
 }
 
+// The orders table bound to a grid of the order columns. An overlong row carries a name longer
+// than an Excel cell holds.
+struct OrdersGrid
+{
+    explicit OrdersGrid(int rows, int overlongRow = -1)
+    {
+        fillOrders(table, rows);
+        if (overlongRow >= 0)
+            table.SetValue(overlongRow, 1, QString(40000, QLatin1Char('x')));
+        grid.SetColumns(orderColumns());
+        grid.SetTable(&table);
+    }
+    MemTable table;
+    GridView grid;
+};
+
 } // namespace
 
 class TestExcelExport : public QObject
@@ -110,11 +126,8 @@ private slots:
 
 void TestExcelExport::writesAllRowsWithTypesInViewOrder()
 {
-    MemTable table;
-    fillOrders(table, 10000);
-    GridView grid;
-    grid.SetColumns(orderColumns());
-    grid.SetTable(&table);
+    OrdersGrid orders(10000);
+    GridView &grid = orders.grid;
     grid.SetSortingEnabled(true);
     grid.View()->sortByColumn(0, Qt::DescendingOrder);
     // Moved in the view: the export follows the display order.
@@ -153,12 +166,8 @@ void TestExcelExport::writesAllRowsWithTypesInViewOrder()
 
 void TestExcelExport::failureLeavesNoFileAndKeepsTheOldOne()
 {
-    MemTable table;
-    fillOrders(table, 3);
-    table.SetValue(2, 1, QString(40000, QLatin1Char('x'))); // longer than an Excel cell holds
-    GridView grid;
-    grid.SetColumns(orderColumns());
-    grid.SetTable(&table);
+    OrdersGrid orders(3, 2);
+    GridView &grid = orders.grid;
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("eski.xlsx"));
     {
@@ -198,11 +207,8 @@ void TestExcelExport::fileNameGetsXlsx()
 
 void TestExcelExport::excelKaydetSavesWhatTheDialogChose()
 {
-    MemTable table;
-    fillOrders(table, 5);
-    GridView grid;
-    grid.SetColumns(orderColumns());
-    grid.SetTable(&table);
+    OrdersGrid orders(5);
+    GridView &grid = orders.grid;
     QTemporaryDir dir;
     ModalAnswerer answerer;
     QStringList filters;
@@ -220,12 +226,8 @@ void TestExcelExport::excelKaydetSavesWhatTheDialogChose()
 
 void TestExcelExport::excelKaydetShowsTheError()
 {
-    MemTable table;
-    fillOrders(table, 2);
-    table.SetValue(0, 1, QString(40000, QLatin1Char('x')));
-    GridView grid;
-    grid.SetColumns(orderColumns());
-    grid.SetTable(&table);
+    OrdersGrid orders(2, 0);
+    GridView &grid = orders.grid;
     QTemporaryDir dir;
     ModalAnswerer answerer;
     answerer.AnswerNextModal([&](QWidget *window) { answerSaveDialog(window, dir.path(), QStringLiteral("uzun")); });
