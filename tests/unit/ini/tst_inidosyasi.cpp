@@ -1,21 +1,15 @@
 #include "platform/sys/inidosyasi.h"
+#include "tests/support/permissionbits.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <sys/stat.h>
 
 class TstIniDosyasi : public QObject
 {
     Q_OBJECT
 
 private:
-    static int Mode(const QString &path)
-    {
-        struct stat info {};
-        return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? int(info.st_mode & 0777) : -1;
-    }
     static QByteArray ReadAll(const QString &path)
     {
         QFile file(path);
@@ -42,7 +36,7 @@ private slots:
         QVERIFY2(ini.Save(&error), qPrintable(error));
 
         QCOMPARE(ReadAll(path), QStringLiteral("[kullanici]\nisim=ŞÜKRÜ ÖZ\nsifre=GİZLİ\nhatırla=0\n").toUtf8());
-        QCOMPARE(Mode(path), 0600);
+        QCOMPARE(PermissionBits(path), mode_t(0600));
 
         IniDosyasi back(path);
         QVERIFY(back.Load());
@@ -143,7 +137,7 @@ private slots:
         QVERIFY(ini.Load());
         ini.WriteString("s", "k", "w");
         QVERIFY(ini.Save());
-        QCOMPARE(Mode(path), 0600);
+        QCOMPARE(PermissionBits(path), mode_t(0600));
     }
 
     void failedSaveReportsAndKeepsTheOldFile()

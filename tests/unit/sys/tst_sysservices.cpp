@@ -1,6 +1,7 @@
 #include "platform/sys/folders.h"
 #include "platform/sys/programibitir.h"
 #include "tests/support/exitrecorder.h"
+#include "tests/support/permissionbits.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,18 +14,6 @@
 
 #include <cstdlib>
 
-namespace {
-
-mode_t permissions(const QString &path)
-{
-    struct stat info{};
-    if (stat(QFile::encodeName(path).constData(), &info) != 0)
-        return 0;
-    return info.st_mode & 07777;
-}
-
-} // namespace
-
 class TstSysServices : public QObject
 {
     Q_OBJECT
@@ -36,7 +25,7 @@ private Q_SLOTS:
         const QString path = home.path() + "/missing/parents/zelvanoto";
         QVERIFY(EnsurePrivateFolder(path));
         QVERIFY(QFileInfo(path).isDir());
-        QCOMPARE(permissions(path), mode_t(0700));
+        QCOMPARE(PermissionBits(path), mode_t(0700));
     }
 
     void existingFolderIsTightened()
@@ -51,7 +40,7 @@ private Q_SLOTS:
         keep.close();
 
         QVERIFY(EnsurePrivateFolder(path));
-        QCOMPARE(permissions(path), mode_t(0700));
+        QCOMPARE(PermissionBits(path), mode_t(0700));
         QVERIFY(QFile::exists(path + "/ayar.ini"));
     }
 

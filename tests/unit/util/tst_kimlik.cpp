@@ -3,6 +3,7 @@
 #include "client/util/klasorler.h"
 #include "platform/sys/systemsources.h"
 #include "tests/support/fakesystemroot.h"
+#include "tests/support/permissionbits.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,14 +24,6 @@ QVariantMap adapters(const QStringList &nameAndAddress)
         files.insert("/sys/class/net/" + parts[0] + "/address", QString(parts[1] + "\n"));
     }
     return files;
-}
-
-mode_t permissions(const QString &path)
-{
-    struct stat info{};
-    if (stat(QFile::encodeName(path).constData(), &info) != 0)
-        return 0;
-    return info.st_mode & 07777;
 }
 
 } // namespace
@@ -200,11 +193,11 @@ private Q_SLOTS:
         const QString klasor = VeriKlasoru();
         QCOMPARE(klasor, home.path() + "/data/zelvanoto");
         QVERIFY(QFileInfo(klasor).isDir());
-        QCOMPARE(permissions(klasor), mode_t(0700));
+        QCOMPARE(PermissionBits(klasor), mode_t(0700));
 
         QVERIFY(::chmod(QFile::encodeName(klasor).constData(), 0755) == 0);
         QCOMPARE(VeriKlasoru(), klasor);
-        QCOMPARE(permissions(klasor), mode_t(0700));
+        QCOMPARE(PermissionBits(klasor), mode_t(0700));
         qunsetenv("XDG_DATA_HOME");
     }
 
