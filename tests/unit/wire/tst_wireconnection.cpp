@@ -3,6 +3,7 @@
 #include "platform/wire/frame.h"
 #include "platform/wire/values.h"
 #include "tests/support/protocoltestserver.h"
+#include "tests/support/rawframe.h"
 
 #include <QElapsedTimer>
 #include <QJsonDocument>
@@ -14,15 +15,6 @@
 #include <thread>
 
 namespace {
-
-QByteArray header(quint32 length)
-{
-    QByteArray h(4, Qt::Uninitialized);
-    qToBigEndian<quint32>(length, h.data());
-    return h;
-}
-
-QByteArray rawFrame(const QByteArray &body) { return header(quint32(body.size())) + body; }
 
 wire::Connection connectionTo(const ProtocolTestServer &server)
 {
@@ -240,23 +232,23 @@ private slots:
         const Decoder table = [](const wire::CallReply &r) { wire::TableFromJson(r.result); };
         const Decoder number = [](const wire::CallReply &r) { wire::ToDouble(r.result); };
 
-        QTest::newRow("length 0") << header(0) << none << Expect::Protocol;
-        QTest::newRow("length above the cap") << header(wire::MaxFrameSize + 1) + "{}" << none << Expect::Protocol;
-        QTest::newRow("length 0xFFFFFFFF") << header(0xFFFFFFFF) << none << Expect::Protocol;
-        QTest::newRow("truncated body times out") << header(100) + R"({"id":1,)" << none << Expect::Connection;
-        QTest::newRow("invalid UTF-8") << rawFrame("{\"id\":1,\"result\":\"\xff\"}") << none << Expect::Protocol;
-        QTest::newRow("array instead of object") << rawFrame("[1]") << none << Expect::Protocol;
-        QTest::newRow("nested 1025 deep") << rawFrame(R"({"id":1,"result":)" + QByteArray(1024, '[') + QByteArray(1024, ']') + "}") << none << Expect::Protocol;
-        QTest::newRow("missing reply id") << rawFrame(R"({"result":1})") << none << Expect::Protocol;
-        QTest::newRow("mismatched reply id") << rawFrame(R"({"id":2,"result":1})") << none << Expect::Protocol;
-        QTest::newRow("error without id") << rawFrame(R"({"error":{"class":"EProtocolError","message":"x"}})") << none << Expect::Protocol;
-        QTest::newRow("out is not an array") << rawFrame(R"({"id":1,"out":5})") << none << Expect::Protocol;
-        QTest::newRow("string where int32 is due") << rawFrame(R"({"id":1,"result":"12"})") << int32 << Expect::Protocol;
-        QTest::newRow("int32 out of range") << rawFrame(R"({"id":1,"result":2147483648})") << int32 << Expect::Protocol;
-        QTest::newRow("table row of the wrong width") << rawFrame(R"({"id":1,"result":{"columns":[{"name":"A","type":"integer"}],"rows":[[1,2]]}})") << table << Expect::Protocol;
-        QTest::newRow("unknown column type") << rawFrame(R"({"id":1,"result":{"columns":[{"name":"A","type":"currency"}],"rows":[]}})") << table << Expect::Protocol;
-        QTest::newRow("infinite number") << rawFrame(R"({"id":1,"result":1e999})") << number << Expect::Protocol;
-        QTest::newRow("NaN") << rawFrame(R"({"id":1,"result":NaN})") << number << Expect::Protocol;
+        QTest::newRow("length 0") << FrameHeader(0) << none << Expect::Protocol;
+        QTest::newRow("length above the cap") << FrameHeader(wire::MaxFrameSize + 1) + "{}" << none << Expect::Protocol;
+        QTest::newRow("length 0xFFFFFFFF") << FrameHeader(0xFFFFFFFF) << none << Expect::Protocol;
+        QTest::newRow("truncated body times out") << FrameHeader(100) + R"({"id":1,)" << none << Expect::Connection;
+        QTest::newRow("invalid UTF-8") << RawFrame("{\"id\":1,\"result\":\"\xff\"}") << none << Expect::Protocol;
+        QTest::newRow("array instead of object") << RawFrame("[1]") << none << Expect::Protocol;
+        QTest::newRow("nested 1025 deep") << RawFrame(R"({"id":1,"result":)" + QByteArray(1024, '[') + QByteArray(1024, ']') + "}") << none << Expect::Protocol;
+        QTest::newRow("missing reply id") << RawFrame(R"({"result":1})") << none << Expect::Protocol;
+        QTest::newRow("mismatched reply id") << RawFrame(R"({"id":2,"result":1})") << none << Expect::Protocol;
+        QTest::newRow("error without id") << RawFrame(R"({"error":{"class":"EProtocolError","message":"x"}})") << none << Expect::Protocol;
+        QTest::newRow("out is not an array") << RawFrame(R"({"id":1,"out":5})") << none << Expect::Protocol;
+        QTest::newRow("string where int32 is due") << RawFrame(R"({"id":1,"result":"12"})") << int32 << Expect::Protocol;
+        QTest::newRow("int32 out of range") << RawFrame(R"({"id":1,"result":2147483648})") << int32 << Expect::Protocol;
+        QTest::newRow("table row of the wrong width") << RawFrame(R"({"id":1,"result":{"columns":[{"name":"A","type":"integer"}],"rows":[[1,2]]}})") << table << Expect::Protocol;
+        QTest::newRow("unknown column type") << RawFrame(R"({"id":1,"result":{"columns":[{"name":"A","type":"currency"}],"rows":[]}})") << table << Expect::Protocol;
+        QTest::newRow("infinite number") << RawFrame(R"({"id":1,"result":1e999})") << number << Expect::Protocol;
+        QTest::newRow("NaN") << RawFrame(R"({"id":1,"result":NaN})") << number << Expect::Protocol;
     }
 
     void malformedInput()

@@ -1,19 +1,11 @@
 #include "platform/wire/errors.h"
 #include "platform/wire/frame.h"
+#include "tests/support/rawframe.h"
 
 #include <QJsonArray>
 #include <QtTest>
 
 namespace {
-
-QByteArray header(quint32 length)
-{
-    QByteArray h(4, Qt::Uninitialized);
-    qToBigEndian<quint32>(length, h.data());
-    return h;
-}
-
-QByteArray rawFrame(const QByteArray &body) { return header(quint32(body.size())) + body; }
 
 QByteArray nested(int depth)
 {
@@ -30,7 +22,7 @@ private slots:
     void encodeWritesBigEndianLengthAndCompactJson()
     {
         const QByteArray frame = wire::EncodeFrame({{"id", 7}});
-        QCOMPARE(frame, header(8) + QByteArray(R"({"id":7})"));
+        QCOMPARE(frame, FrameHeader(8) + QByteArray(R"({"id":7})"));
     }
 
     void severalFramesInOneChunk()
@@ -80,7 +72,7 @@ private slots:
     {
         QFETCH(quint32, length);
         wire::FrameReader reader;
-        reader.Feed(header(length) + "{}");
+        reader.Feed(FrameHeader(length) + "{}");
         QVERIFY_THROWS_EXCEPTION(wire::ProtocolError, reader.Next());
         QCOMPARE(reader.Buffered(), 6);
     }
@@ -116,7 +108,7 @@ private slots:
     {
         QFETCH(QByteArray, body);
         wire::FrameReader reader;
-        reader.Feed(rawFrame(body));
+        reader.Feed(RawFrame(body));
         QVERIFY_THROWS_EXCEPTION(wire::ProtocolError, reader.Next());
     }
 };
