@@ -5,6 +5,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <memory>
+
 class TstIniDosyasi : public QObject
 {
     Q_OBJECT
@@ -21,12 +23,28 @@ private:
         QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write(bytes);
     }
+    // An ini file with these bytes in the test's own folder.
+    QString WrittenIni(const QByteArray &bytes) const
+    {
+        const QString path = m_dir->filePath("a.ini");
+        WriteAll(path, bytes);
+        return path;
+    }
+
+    std::unique_ptr<QTemporaryDir> m_dir;
 
 private slots:
+    void init()
+    {
+        m_dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_dir->isValid());
+    }
+
+    void cleanup() { m_dir.reset(); }
+
     void writesKeysLiterallyInUtf8()
     {
-        QTemporaryDir dir;
-        const QString path = dir.filePath("ayar.ini");
+        const QString path = m_dir->filePath("ayar.ini");
         IniDosyasi ini(path);
         QVERIFY(!ini.Load());
         ini.WriteString("kullanici", "isim", "ŞÜKRÜ ÖZ");
@@ -65,9 +83,7 @@ private slots:
         QFETCH(QByteArray, written);
         QFETCH(bool, fallback);
         QFETCH(bool, expected);
-        QTemporaryDir dir;
-        const QString path = dir.filePath("a.ini");
-        WriteAll(path, "[s]\n" + written + "\n");
+        const QString path = WrittenIni("[s]\n" + written + "\n");
         IniDosyasi ini(path);
         QVERIFY(ini.Load());
         QCOMPARE(ini.ReadBool("s", "x", fallback), expected);
@@ -75,9 +91,7 @@ private slots:
 
     void readsWindowsFilesAndMatchesNamesWithoutCase()
     {
-        QTemporaryDir dir;
-        const QString path = dir.filePath("a.ini");
-        WriteAll(path, "\xEF\xBB\xBF; eski dosya\r\n[KULLANICI]\r\nIsim = ALİ \r\nSIFRE=\"  A B \"\r\n");
+        const QString path = WrittenIni("\xEF\xBB\xBF; eski dosya\r\n[KULLANICI]\r\nIsim = ALİ \r\nSIFRE=\"  A B \"\r\n");
         IniDosyasi ini(path);
         QVERIFY(ini.Load());
         QCOMPARE(ini.ReadString("kullanici", "isim"), QStringLiteral("ALİ"));
@@ -88,9 +102,7 @@ private slots:
 
     void keepsOtherLinesAndUpdatesInPlace()
     {
-        QTemporaryDir dir;
-        const QString path = dir.filePath("a.ini");
-        WriteAll(path, "; not\n[diger]\nanahtar=deger\n\n[kullanici]\nisim=ESKİ\n# yorum\nsifre=1\n\n");
+        const QString path = WrittenIni("; not\n[diger]\nanahtar=deger\n\n[kullanici]\nisim=ESKİ\n# yorum\nsifre=1\n\n");
         IniDosyasi ini(path);
         QVERIFY(ini.Load());
         ini.WriteString("KULLANICI", "ISIM", "YENİ");
@@ -117,8 +129,7 @@ private slots:
     {
         QFETCH(QString, value);
         QFETCH(QString, readBack);
-        QTemporaryDir dir;
-        IniDosyasi ini(dir.filePath("a.ini"));
+        IniDosyasi ini(m_dir->filePath("a.ini"));
         ini.WriteString("s", "k", value);
         QVERIFY(ini.Save());
         IniDosyasi back(ini.Path());
@@ -128,9 +139,7 @@ private slots:
 
     void tightensAnExistingFile()
     {
-        QTemporaryDir dir;
-        const QString path = dir.filePath("a.ini");
-        WriteAll(path, "[s]\nk=v\n");
+        const QString path = WrittenIni("[s]\nk=v\n");
         QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner
                                                 | QFileDevice::ReadGroup | QFileDevice::ReadOther));
         IniDosyasi ini(path);
@@ -142,8 +151,7 @@ private slots:
 
     void failedSaveReportsAndKeepsTheOldFile()
     {
-        QTemporaryDir dir;
-        IniDosyasi ini(dir.filePath("yok/a.ini"));
+        IniDosyasi ini(m_dir->filePath("yok/a.ini"));
         ini.WriteString("s", "k", "v");
         QString error;
         QVERIFY(!ini.Save(&error));
