@@ -3,6 +3,7 @@
 #include "platform/wire/notificationchannel.h"
 #include "protocol/recordjson.h"
 #include "protocol/tsonucbilgisi.h"
+#include "tests/support/rawframe.h"
 #include "tests/support/serverfixture.h"
 
 #include <QJsonArray>
@@ -11,23 +12,10 @@
 #include <QTcpSocket>
 #include <QTest>
 #include <QThread>
-#include <QtEndian>
 
 #include <atomic>
 
 namespace {
-
-QByteArray Header(quint32 length)
-{
-    QByteArray bytes(4, '\0');
-    qToBigEndian(length, bytes.data());
-    return bytes;
-}
-
-QByteArray RawFrame(const QByteArray &body)
-{
-    return Header(quint32(body.size())) + body;
-}
 
 const QByteArray Hello = R"({"hello":"datasnap/","protocol":1})";
 
@@ -94,9 +82,9 @@ private slots:
         QTest::addColumn<bool>("greet");
         QTest::addColumn<QByteArray>("bytes");
         const QByteArray deep = "{\"a\":" + QByteArray(1100, '[') + QByteArray(1100, ']') + "}";
-        QTest::newRow("length 0") << true << Header(0);
-        QTest::newRow("length above the cap") << true << Header(wire::MaxFrameSize + 1) + "{}";
-        QTest::newRow("length 0xFFFFFFFF") << true << Header(0xFFFFFFFF);
+        QTest::newRow("length 0") << true << FrameHeader(0);
+        QTest::newRow("length above the cap") << true << FrameHeader(wire::MaxFrameSize + 1) + "{}";
+        QTest::newRow("length 0xFFFFFFFF") << true << FrameHeader(0xFFFFFFFF);
         QTest::newRow("not JSON") << true << RawFrame("hello");
         QTest::newRow("invalid UTF-8") << true << RawFrame("{\"id\":1,\"method\":\"\xff\"}");
         QTest::newRow("array instead of object") << true << RawFrame("[1]");
@@ -187,7 +175,7 @@ private slots:
     void halfFrameTimesOut()
     {
         QTcpSocket *socket = Raw(true);
-        socket->write(Header(100) + R"({"id":1,)");
+        socket->write(FrameHeader(100) + R"({"id":1,)");
         socket->flush();
         QVERIFY(AnsweredWithErrorOrClosed(*socket, 5000));
         BystanderStillServed();
@@ -196,7 +184,7 @@ private slots:
     void disconnectInTheMiddleOfAFrame()
     {
         QTcpSocket *socket = Raw(true);
-        socket->write(Header(100000) + QByteArray(5000, 'x'));
+        socket->write(FrameHeader(100000) + QByteArray(5000, 'x'));
         socket->flush();
         socket->waitForBytesWritten(1000);
         socket->abort();
@@ -207,7 +195,7 @@ private slots:
     {
         QTcpSocket *socket = Raw(true);
         const QByteArray chunk(1024 * 1024, ' ');
-        socket->write(Header(wire::MaxFrameSize));
+        socket->write(FrameHeader(wire::MaxFrameSize));
         for (quint32 sent = 0; sent < wire::MaxFrameSize && socket->state() == QAbstractSocket::ConnectedState;
              sent += quint32(chunk.size())) {
             socket->write(chunk);
