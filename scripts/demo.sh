@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 build=${BUILD_DIR:-build}
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DZELVAN_WERROR=ON >/dev/null
-cmake --build "$build" -j2
+cmake --build "$build" -j2 --target zelvan-b2b zelvan-appserver
 
 data="${XDG_DATA_HOME:-$HOME/.local/share}/zelvanoto-demo"
 mkdir -p "$data"
