@@ -140,10 +140,9 @@ void TForm1::IlkYenilemeBitti()
 
 void TForm1::GeriBildirimKaydet()
 {
-    // The channel reaches the same endpoint as the shared connection.
-    m_geriBildirim = std::make_unique<TGeriBildirim>(
-        bagc.Param(QStringLiteral("HostName")), bagc.Param(QStringLiteral("Port")).toUShort(),
-        sbilgi.FCARINO, [this](const QString &text) { GeriBildirimAlQue(text); });
+    // The channel reaches the same endpoint as the shared connection, signed in as it is.
+    m_geriBildirim = std::make_unique<TGeriBildirim>(bagc, sbilgi.FCARINO,
+                                                     [this](const QString &text) { GeriBildirimAlQue(text); });
     m_geriBildirim->Kaydet();
 }
 

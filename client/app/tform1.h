@@ -42,7 +42,7 @@ public:
     DurumYenileme &Durum() { return *m_durum; }
     void AnaBilgiAl();
     void BalonYaz();
-    // Registers for server notifications on the shared connection's host and port.
+    // Registers for server notifications on the shared connection's endpoint and session.
     void GeriBildirimKaydet();
     // Queues one status refresh for a server notification; callable from any thread while
     // the window lives.

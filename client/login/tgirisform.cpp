@@ -307,6 +307,10 @@ void Tgirisform::Devamet(const QString &ip)
     }
     Bilgim->FDisip = ip;
     bagim->SetParam(QStringLiteral("HostName"), adresler.sunucuHost);
+    // The connection signs in with what was typed; its clones share the session that follows.
+    bagim->SetParam(QString::fromLatin1(wire::Credentials::UserParam), adi->text());
+    bagim->SetParam(QString::fromLatin1(wire::Credentials::PasswordParam), sifre->text());
+    bagim->SetParam(QString::fromLatin1(wire::Credentials::ComputerParam), idsi);
 
     // The worker gets its own closed copy of the connection; the shared one stays on this thread.
     auto klon = std::make_shared<wire::Connection>(bagim->Clone());

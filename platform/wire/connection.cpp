@@ -51,8 +51,24 @@ Connection::Connection()
 
 Connection::~Connection() { Close(); }
 
+QString Connection::Param(const QString &name) const
+{
+    return Credentials::IsCredentialParam(name) ? m_credentials->Get(name) : m_params.value(name);
+}
+
+void Connection::SetParam(const QString &name, const QString &value)
+{
+    if (Credentials::IsCredentialParam(name))
+        m_credentials->Set(name, value);
+    else
+        m_params.insert(name, value);
+}
+
 Connection::Connection(Connection &&other) noexcept
     : m_params(std::move(other.m_params)),
+      m_credentials(other.m_credentials),
+      m_signInStatus(std::move(other.m_signInStatus)),
+      m_signedInUser(std::move(other.m_signedInUser)),
       m_connectTimeoutMs(other.m_connectTimeoutMs),
       m_callTimeoutMs(other.m_callTimeoutMs),
       m_nextId(other.m_nextId),
@@ -65,6 +81,9 @@ Connection &Connection::operator=(Connection &&other) noexcept
     if (this != &other) {
         Close();
         m_params = std::move(other.m_params);
+        m_credentials = other.m_credentials;
+        m_signInStatus = std::move(other.m_signInStatus);
+        m_signedInUser = std::move(other.m_signedInUser);
         m_connectTimeoutMs = other.m_connectTimeoutMs;
         m_callTimeoutMs = other.m_callTimeoutMs;
         m_nextId = other.m_nextId;
@@ -99,11 +118,12 @@ void Connection::Open()
     }
     socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
 
+    QJsonObject hello{{QStringLiteral("hello"), Param(QStringLiteral("DatasnapContext"))},
+                      {QStringLiteral("protocol"), ProtocolVersion}};
+    m_credentials->AddTo(hello);
     QJsonObject reply;
     try {
-        WriteFrame(*socket, {{QStringLiteral("hello"), Param(QStringLiteral("DatasnapContext"))},
-                             {QStringLiteral("protocol"), ProtocolVersion}},
-                   deadline);
+        WriteFrame(*socket, hello, deadline);
         reply = ReadFrame(*socket, deadline);
     } catch (const Error &e) {
         socket->abort();
@@ -116,6 +136,9 @@ void Connection::Open()
                                                                           : QStringLiteral("unexpected answer");
         throw ConnectionError(QStringLiteral("The server at %1:%2 refused the connection: %3").arg(host).arg(port).arg(reason));
     }
+    m_credentials->Accept(reply);
+    m_signInStatus = reply.value(QLatin1StringView("auth")).toString();
+    m_signedInUser = reply.value(QLatin1StringView("user")).toString();
     m_socket = std::move(socket);
     m_nextId = 1;
 }
@@ -138,6 +161,7 @@ Connection Connection::Clone() const
 {
     Connection copy;
     copy.m_params = m_params;
+    copy.m_credentials = m_credentials;
     copy.m_connectTimeoutMs = m_connectTimeoutMs;
     copy.m_callTimeoutMs = m_callTimeoutMs;
     return copy;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/wire/credentials.h"
+
 #include <QJsonArray>
 #include <QJsonValue>
 #include <QMap>
@@ -19,7 +21,8 @@ struct CallReply
 
 // One TCP connection to the application server. Opening is connect + handshake, closing
 // closes the socket. The socket belongs to the thread that opened it; a Connection is used by
-// one thread at a time and needs no event loop.
+// one thread at a time and needs no event loop. The credential parameters (Credentials) are
+// shared with the connection's clones: they sign in as one user, with one session token.
 class Connection
 {
 public:
@@ -32,8 +35,8 @@ public:
 
     QString DriverName() const { return QStringLiteral("DataSnap"); }
     QString ConnectionName() const { return QStringLiteral("DataSnapCONNECTION"); }
-    QString Param(const QString &name) const { return m_params.value(name); }
-    void SetParam(const QString &name, const QString &value) { m_params.insert(name, value); }
+    QString Param(const QString &name) const;
+    void SetParam(const QString &name, const QString &value);
     void SetConnectTimeout(int ms) { m_connectTimeoutMs = ms; }
     void SetCallTimeout(int ms) { m_callTimeoutMs = ms; }
     int ConnectTimeout() const { return m_connectTimeoutMs; }
@@ -43,8 +46,13 @@ public:
     void Open();
     void Close();
     bool IsOpen() const;
-    // Same parameters and time-outs, closed.
+    // The server's answer about the credentials of the last hello: "ok" (signed in), "none"
+    // (none given), "failed", "limited" (too many failed attempts; not looked at).
+    QString SignInStatus() const { return m_signInStatus; }
+    QString SignedInUser() const { return m_signedInUser; }
+    // Same parameters and time-outs, closed; the credentials are shared, not copied.
     Connection Clone() const;
+    SharedCredentials SignInCredentials() const { return m_credentials; }
 
     // commandText is "TServerMethods1.<name>"; params holds one value per catalogue parameter
     // (null for out parameters). Throws ServerError for the server's own error, ConnectionError
@@ -54,6 +62,9 @@ public:
 
 private:
     QMap<QString, QString> m_params;
+    SharedCredentials m_credentials = std::make_shared<Credentials>();
+    QString m_signInStatus;
+    QString m_signedInUser;
     int m_connectTimeoutMs = 5000;
     int m_callTimeoutMs = 30000;
     qint64 m_nextId = 1;

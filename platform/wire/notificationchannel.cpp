@@ -1,5 +1,6 @@
 #include "platform/wire/notificationchannel.h"
 
+#include "platform/wire/connection.h"
 #include "platform/wire/errors.h"
 #include "platform/wire/frame.h"
 
@@ -41,10 +42,10 @@ struct NotificationChannel::HandlerSlot
 class NotificationChannel::Session : public QObject
 {
 public:
-    Session(NotificationChannel *owner, QJsonObject hello, QString host, quint16 port, Timing timing,
-            std::shared_ptr<HandlerSlot> handler)
-        : m_owner(owner), m_hello(std::move(hello)), m_host(std::move(host)), m_port(port), m_timing(timing),
-          m_handler(std::move(handler)), m_delayMs(timing.firstDelayMs)
+    Session(NotificationChannel *owner, QJsonObject hello, SharedCredentials credentials, QString host, quint16 port,
+            Timing timing, std::shared_ptr<HandlerSlot> handler)
+        : m_owner(owner), m_hello(std::move(hello)), m_credentials(std::move(credentials)), m_host(std::move(host)),
+          m_port(port), m_timing(timing), m_handler(std::move(handler)), m_delayMs(timing.firstDelayMs)
     {
         for (QTimer *timer : {&m_pingTimer, &m_pongTimer, &m_connectTimer, &m_reconnectTimer})
             timer->setParent(this);
@@ -65,7 +66,12 @@ public:
         m_reader = FrameReader();
         m_greeted = false;
         m_socket = new QTcpSocket(this);
-        connect(m_socket, &QTcpSocket::connected, this, [this] { send(m_hello); });
+        connect(m_socket, &QTcpSocket::connected, this, [this] {
+            // Built at each connect: the credentials may have gained a token meanwhile.
+            QJsonObject hello = m_hello;
+            m_credentials->AddTo(hello);
+            send(hello);
+        });
         connect(m_socket, &QTcpSocket::readyRead, this, [this] { read(); });
         connect(m_socket, &QTcpSocket::disconnected, this, [this] { fail(); });
         connect(m_socket, &QTcpSocket::errorOccurred, this, [this] { fail(); });
@@ -114,6 +120,7 @@ private:
             fail();
             return;
         }
+        m_credentials->Accept(reply);
         m_greeted = true;
         m_connectTimer.stop();
         m_delayMs = m_timing.firstDelayMs;
@@ -157,6 +164,7 @@ private:
 
     NotificationChannel *m_owner;
     const QJsonObject m_hello;
+    const SharedCredentials m_credentials;
     const QString m_host;
     const quint16 m_port;
     const Timing m_timing;
@@ -174,6 +182,13 @@ private:
 NotificationChannel::NotificationChannel(QString host, quint16 port, QString carino)
     : m_host(std::move(host)), m_port(port), m_carino(std::move(carino)), m_handler(std::make_shared<HandlerSlot>())
 {
+}
+
+NotificationChannel::NotificationChannel(const Connection &connection, QString carino)
+    : NotificationChannel(connection.Param(QStringLiteral("HostName")),
+                          quint16(connection.Param(QStringLiteral("Port")).toUInt()), std::move(carino))
+{
+    m_credentials = connection.SignInCredentials();
 }
 
 NotificationChannel::~NotificationChannel() { Stop(); }
@@ -200,7 +215,7 @@ void NotificationChannel::Start()
     }
     m_thread = std::make_unique<QThread>();
     m_thread->setObjectName(QStringLiteral("NotificationChannel"));
-    m_session = new Session(this, hello, m_host, m_port, m_timing, m_handler);
+    m_session = new Session(this, hello, m_credentials, m_host, m_port, m_timing, m_handler);
     m_session->moveToThread(m_thread.get());
     QMetaObject::invokeMethod(m_session, [session = m_session] { session->open(); }, Qt::QueuedConnection);
     m_thread->start();

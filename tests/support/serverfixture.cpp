@@ -1,7 +1,13 @@
 #include "tests/support/serverfixture.h"
 
+#include "platform/wire/errors.h"
+
+#include <QDateTime>
 #include <QDeadlineTimer>
 #include <QRegularExpression>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QTcpServer>
 
 namespace {
@@ -54,7 +60,7 @@ bool ServerFixture::Start()
                     m_webPort = quint16(port.captured(2).toUInt());
                 } else {
                     m_port = quint16(port.captured(2).toUInt());
-                    return true;
+                    return SignInTemplate();
                 }
             }
         }
@@ -80,12 +86,83 @@ int ServerFixture::Stop()
     return -1;
 }
 
-wire::Connection ServerFixture::Connection() const
+bool ServerFixture::SignInTemplate()
+{
+    m_template = Anonymous();
+    if (!m_options.demo)
+        return true;
+    QString computerId = m_computerId;
+    if (computerId.isEmpty()) {
+        computerId = QStringLiteral("FIXTURE-") + m_demoUser;
+        if (!Bind(m_demoUser, computerId))
+            return false;
+    }
+    m_template = SignedIn(m_demoUser, computerId, m_demoPassword);
+    try {
+        m_template.Open();
+    } catch (const wire::Error &error) {
+        m_error = error.Text();
+        return false;
+    }
+    m_template.Close();
+    if (m_template.SignInStatus() != QLatin1String("ok")) {
+        m_error = QStringLiteral("the demo user could not sign in: ") + m_template.SignInStatus();
+        return false;
+    }
+    return true;
+}
+
+wire::Connection ServerFixture::Anonymous() const
 {
     wire::Connection connection;
     connection.SetParam("HostName", "127.0.0.1");
     connection.SetParam("Port", QString::number(m_port));
     return connection;
+}
+
+wire::Connection ServerFixture::Connection() const
+{
+    return m_template.Clone();
+}
+
+wire::Connection ServerFixture::SignedIn(const QString &user, const QString &computerId, const QString &password) const
+{
+    wire::Connection connection = Anonymous();
+    connection.SetParam(wire::Credentials::UserParam, user);
+    connection.SetParam(wire::Credentials::PasswordParam, password);
+    connection.SetParam(wire::Credentials::ComputerParam, computerId);
+    return connection;
+}
+
+bool ServerFixture::Bind(const QString &user, const QString &computerId)
+{
+    return Execute(QStringLiteral("INSERT OR REPLACE INTO bilgisayarlar (bilgisayarid, kullanici, kayittarihi) "
+                                  "SELECT ?, sirano, ? FROM kullanicilar WHERE adi = ?"),
+                   {computerId, QDateTime::currentDateTime().toString(Qt::ISODate), user});
+}
+
+bool ServerFixture::Execute(const QString &statement, const QVariantList &values)
+{
+    const QString name = QStringLiteral("fixture-%1").arg(quintptr(this));
+    bool ok = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(DatabasePath());
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
+        if (db.open()) {
+            QSqlQuery query(db);
+            query.prepare(statement);
+            for (const QVariant &value : values)
+                query.addBindValue(value);
+            ok = query.exec() && query.numRowsAffected() > 0;
+            if (!ok)
+                m_error = QStringLiteral("%1: %2").arg(statement, query.lastError().text());
+        } else {
+            m_error = db.lastError().text();
+        }
+    }
+    QSqlDatabase::removeDatabase(name);
+    return ok;
 }
 
 wire::Connection ServerFixture::OpenConnection() const

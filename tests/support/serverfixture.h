@@ -8,7 +8,8 @@
 #include <QTemporaryDir>
 
 // Runs the real zelvan-appserver on a free loopback port with a fresh database file (demo
-// data by default) and stops it with SIGTERM.
+// data by default) and stops it with SIGTERM. With the demo data its connections sign in as the
+// demo dealer; they share one session, taken when the server starts.
 class ServerFixture
 {
 public:
@@ -38,10 +39,23 @@ public:
     QString ComputerId() const { return m_computerId; } // bound to the demo user
     QString Error() const { return m_error; }
 
-    wire::Connection Connection() const; // parameters only, closed
+    wire::Connection Connection() const; // signed in as the demo dealer; parameters only, closed
     wire::Connection OpenConnection() const;
+    wire::Connection Anonymous() const; // no credentials: a connection that has not signed in
+    // Binds the computer id to the named user in the database (demo users share the password
+    // "1234"); false with a reason in Error().
+    bool Bind(const QString &user, const QString &computerId);
+    // Runs one statement on the server's database file, as data written by other means would
+    // be; false with a reason in Error().
+    bool Execute(const QString &statement, const QVariantList &values = {});
+    // A connection that signs in as the user from the computer, with its own session.
+    wire::Connection SignedIn(const QString &user, const QString &computerId,
+                              const QString &password = QStringLiteral("1234")) const;
+    qint64 ProcessId() const { return m_process.processId(); }
 
 private:
+    bool SignInTemplate();
+
     Options m_options;
     QTemporaryDir m_dir;
     QProcess m_process;
@@ -51,4 +65,5 @@ private:
     QString m_demoPassword;
     QString m_computerId;
     QString m_error;
+    wire::Connection m_template;
 };

@@ -17,7 +17,6 @@
 
 namespace {
 
-const QByteArray Hello = R"({"hello":"datasnap/","protocol":1})";
 
 // What the server did after the bytes: an error frame, a close, or (false) a normal answer.
 bool AnsweredWithErrorOrClosed(QTcpSocket &socket, int timeoutMs)
@@ -51,6 +50,16 @@ class TestAppServerRobustness : public QObject
     ServerFixture m_server{ServerFixture::Options{true, {"--frame-timeout-ms", "1000", "--workers", "2"}, false}};
     wire::Connection m_bystander;
 
+    // The hello of the demo dealer's session, with more members when given.
+    QJsonObject SignedInHello(const QJsonObject &more = {})
+    {
+        QJsonObject hello{{"hello", "datasnap/"}, {"protocol", 1}};
+        m_bystander.SignInCredentials()->AddTo(hello);
+        for (auto it = more.begin(); it != more.end(); ++it)
+            hello.insert(it.key(), it.value());
+        return hello;
+    }
+
     QTcpSocket *Raw(bool greet)
     {
         auto *socket = new QTcpSocket(this);
@@ -58,7 +67,7 @@ class TestAppServerRobustness : public QObject
         if (!socket->waitForConnected(5000))
             return socket;
         if (greet) {
-            socket->write(RawFrame(Hello));
+            wire::WriteFrame(*socket, SignedInHello(), 5000);
             wire::ReadFrame(*socket, 5000);
         }
         return socket;
@@ -225,7 +234,7 @@ private slots:
     void silentChannelIsDropped()
     {
         QTcpSocket *socket = Raw(false);
-        socket->write(RawFrame(R"({"hello":"datasnap/","protocol":1,"channel":"TamsurOto","carino":1})"));
+        wire::WriteFrame(*socket, SignedInHello({{"channel", "TamsurOto"}, {"carino", 1}}), 5000);
         QCOMPARE(wire::ReadFrame(*socket, 5000).value("hello").toString(), QString("ok"));
         QCOMPARE(wire::ReadFrame(*socket, 5000).value("ping").toInt(), 1); // left unanswered
         QVERIFY(socket->waitForDisconnected(5000));
@@ -236,8 +245,10 @@ private slots:
         QMutex mutex;
         QList<QJsonValue> first;
         QList<QJsonValue> second;
-        wire::NotificationChannel one("127.0.0.1", m_server.Port(), "1");
-        wire::NotificationChannel two("127.0.0.1", m_server.Port(), "2");
+        QVERIFY2(m_server.Bind("BAYI4", "PC-BAYI4"), qPrintable(m_server.Error()));
+        wire::Connection otherDealer = m_server.SignedIn("BAYI4", "PC-BAYI4");
+        wire::NotificationChannel one(m_bystander, "1");
+        wire::NotificationChannel two(otherDealer, "2");
         one.SetHandler([&](const QJsonValue &v) { QMutexLocker lock(&mutex); first.append(v); });
         two.SetHandler([&](const QJsonValue &v) { QMutexLocker lock(&mutex); second.append(v); });
         std::atomic<int> connected{0};
@@ -260,8 +271,9 @@ private slots:
         bilgi.FSirano = 2;
         bilgi.FCARINO = 2;
         const QJsonValue record = RecordToJson(bilgi);
-        m_bystander.Call("TServerMethods1.SepetEkle2", {record, 2, 1, "", "", 1.0, 20.0, 1.0, 0.0, 2, 0, 0.0, 0.0, 0.0});
-        const wire::CallReply saved = m_bystander.Call("TServerMethods1.SiparisKaydet", {record, 2, 2, 1, "", 2, 1});
+        otherDealer.Open();
+        otherDealer.Call("TServerMethods1.SepetEkle2", {record, 2, 1, "", "", 1.0, 20.0, 1.0, 0.0, 2, 0, 0.0, 0.0, 0.0});
+        const wire::CallReply saved = otherDealer.Call("TServerMethods1.SiparisKaydet", {record, 2, 2, 1, "", 2, 1});
         QVERIFY(saved.result.toBool());
         QTRY_COMPARE_WITH_TIMEOUT([&] { QMutexLocker lock(&mutex); return second.size(); }(), 1, 5000);
         QMutexLocker lock(&mutex);

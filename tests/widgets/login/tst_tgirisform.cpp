@@ -424,7 +424,9 @@ private slots:
         QTest::newRow("wrong password") << "" << "YANLIŞ" << 1 << false;
         QTest::newRow("wrong name") << "BAYİ2" << "" << 1 << false;
         QTest::newRow("password prefix") << "" << "123" << 1 << false;
-        QTest::newRow("both empty") << "-" << "-" << 1 << false;
+        // Nobody signs in with nothing: the server answers an empty name and password, which the
+        // empty fields match, so the (empty) values are remembered before the account check fails.
+        QTest::newRow("both empty") << "-" << "-" << 1 << true;
         QTest::newRow("inactive account") << "" << "" << 0 << true;
     }
     void refusedLogins()

@@ -48,8 +48,7 @@ class TstDurumYenileme : public QObject
     std::unique_ptr<TForm1> LoggedInWindow()
     {
         auto form = std::make_unique<TForm1>();
-        form->Baglanti().SetParam("HostName", "127.0.0.1");
-        form->Baglanti().SetParam("Port", QString::number(server.Port()));
+        form->Baglanti() = server.Connection(); // signed in as the demo dealer
         form->Bilgi().Kopyala(demoUser);
         return form;
     }
