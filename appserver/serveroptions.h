@@ -18,6 +18,7 @@ struct ServerOptions
     bool demo = false;
     int demoItems = 5000;
     QString demoUser;
+    QHostAddress webAddress = QHostAddress::LocalHost; // of the web and payment ports
     quint16 webPort = 8080;
     quint16 tlsPort = 8443;
     QString tlsCert;

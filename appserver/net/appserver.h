@@ -2,6 +2,7 @@
 
 #include "appserver/auth/loginlimiter.h"
 #include "appserver/net/calldispatcher.h"
+#include "appserver/net/methodlistener.h"
 #include "appserver/net/notificationhub.h"
 #include "appserver/net/outputbudget.h"
 #include "appserver/net/sessionservices.h"
@@ -10,7 +11,9 @@
 #include <QList>
 #include <QObject>
 #include <QSet>
-#include <QTcpServer>
+#include <QSslConfiguration>
+
+#include <optional>
 
 class ClientSession;
 class Database;
@@ -28,7 +31,9 @@ public:
     static constexpr int MaxStrangersPerAddress = 64;
     static constexpr qint64 OutputBudgetBytes = 128 * 1024 * 1024;
 
-    AppServer(Database &database, int workers, int frameTimeoutMs, int clientVersion, QObject *parent = nullptr);
+    // With tls, the method port and the channel speak TLS only.
+    AppServer(Database &database, int workers, int frameTimeoutMs, int clientVersion,
+              std::optional<QSslConfiguration> tls, QObject *parent = nullptr);
     ~AppServer() override;
 
     bool Listen(const QHostAddress &address, quint16 port, QString *error);
@@ -52,7 +57,7 @@ private:
     LoginLimiter m_limiter;
     OutputBudget m_output{OutputBudgetBytes};
     SessionServices m_services;
-    QTcpServer m_server;
+    MethodListener m_server;
     QSet<ClientSession *> m_sessions;
     QList<ClientSession *> m_strangers; // not signed in, oldest first
     bool m_stopping = false;

@@ -23,6 +23,7 @@ constexpr qint64 PartialFrameBudget = 256 * 1024 * 1024;
 qint64 g_partialFrameBytes = 0; // sessions live on the server's thread only
 const QString ServerName = QStringLiteral("zelvan-appserver 0.1");
 const QString CommandPrefix = QStringLiteral("TServerMethods1.");
+const QString DatabaseFailed = QStringLiteral("Sunucuda bir veritabanı hatası oluştu, lütfen tekrar deneyin.");
 const QString TooManyAttempts =
     QStringLiteral("Çok sayıda hatalı giriş denemesi yapıldı; lütfen bir dakika sonra tekrar deneyiniz.");
 
@@ -31,7 +32,6 @@ const QString TooManyAttempts =
 ClientSession::ClientSession(QTcpSocket *socket, SessionServices &services, QObject *parent)
     : QObject(parent), m_socket(socket), m_services(services), m_peer(socket->peerAddress())
 {
-    m_age.start();
     m_socket->setParent(this);
     // Bounded: while a call runs, unread bytes stay in the kernel and the client must wait.
     m_socket->setReadBufferSize(SocketReadBuffer);
@@ -70,8 +70,7 @@ ClientSession::~ClientSession()
 
 bool ClientSession::IsIdleStranger() const
 {
-    return !IsSignedIn() && !m_busy && (m_state == State::Hello || m_state == State::Calls)
-           && m_age.elapsed() >= StrangerGraceMs;
+    return !IsSignedIn() && !m_busy && (m_state == State::Hello || m_state == State::Calls);
 }
 
 void ClientSession::AccountBufferedBytes()
@@ -239,8 +238,8 @@ void ClientSession::SignInFinished(const std::shared_ptr<SignInRequest> &request
     if (m_state == State::Closing)
         return;
     if (request->Failed()) {
-        m_busy = false;
-        FailAndClose(QStringLiteral("Sunucuda bir veritabanı hatası oluştu, lütfen tekrar deneyin."));
+        LogLine(QStringLiteral("sign-in not checked, the database failed: user %1 from %2").arg(request->User(), m_peer.toString()));
+        CompleteHello(request, QStringLiteral("error"));
         return;
     }
     if (!request->Accepted()) {
@@ -279,6 +278,8 @@ void ClientSession::CompleteHello(const std::shared_ptr<SignInRequest> &request,
             reply.insert("token", request->NewToken());
     } else if (status == QLatin1String("limited")) {
         reply.insert("message", TooManyAttempts);
+    } else if (status == QLatin1String("error")) {
+        reply.insert("message", DatabaseFailed);
     }
     m_state = State::Calls;
     Send(reply);

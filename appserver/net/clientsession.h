@@ -5,7 +5,6 @@
 #include "appserver/net/sessionservices.h"
 #include "platform/wire/frame.h"
 
-#include <QElapsedTimer>
 #include <QHostAddress>
 #include <QJsonObject>
 #include <QObject>
@@ -30,7 +29,6 @@ public:
     static constexpr int NotSignedInIdleMs = 30000;
     static constexpr int SignedInIdleMs = 10 * 60 * 1000;
     static constexpr int FailedSignInDelayMs = 500;
-    static constexpr int StrangerGraceMs = 2000; // a new connection gets this long to say who it is
 
     ClientSession(QTcpSocket *socket, SessionServices &services, QObject *parent = nullptr);
     ~ClientSession() override;
@@ -41,8 +39,7 @@ public:
 
     const QHostAddress &PeerAddress() const { return m_peer; }
     bool IsSignedIn() const { return m_identity.user.has_value(); }
-    // Not signed in, waiting for nothing of the server, and past its grace: the first to go
-    // when room is short.
+    // Not signed in and waiting for nothing of the server: the first to go when room is short.
     bool IsIdleStranger() const;
 
 signals:
@@ -77,7 +74,6 @@ private:
     QTcpSocket *m_socket;
     SessionServices &m_services;
     QHostAddress m_peer;
-    QElapsedTimer m_age;
     wire::FrameReader m_reader;
     State m_state = State::Hello;
     ConnectionIdentity m_identity;

@@ -4,11 +4,11 @@
 #include "appserver/db/dberror.h"
 #include "appserver/db/query.h"
 #include "appserver/methods/stockmethods.h"
+#include "appserver/web/guardedlistener.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSslCertificate>
-#include <QSslKey>
+#include <QSslServer>
 #include <QUrlQuery>
 
 namespace {
@@ -29,8 +29,8 @@ QString QueryValue(const QHttpServerRequest &request, const QString &key)
 
 } // namespace
 
-WebSite::WebSite(Database &database, QString updateFile)
-    : m_database(database), m_updateFile(std::move(updateFile))
+WebSite::WebSite(Database &database, QString updateFile, int requestTimeoutMs)
+    : m_database(database), m_updateFile(std::move(updateFile)), m_requestTimeoutMs(requestTimeoutMs)
 {
     AddPlainRoutes();
     m_tls.route("/qorvankart.html", [](const QHttpServerRequest &request) { return PaymentPage(request); });
@@ -52,33 +52,31 @@ void WebSite::AddPlainRoutes()
     m_plain.route("/", [this]() { return StartPage(); });
 }
 
-bool WebSite::Listen(quint16 port, QString *error)
+bool WebSite::Listen(const QHostAddress &address, quint16 port, QString *error)
 {
-    m_port = m_plain.listen(QHostAddress::Any, port);
-    if (m_port == 0)
-        *error = QStringLiteral("the web port %1 cannot be opened").arg(port);
-    return m_port != 0;
+    auto *listener = new GuardedListener<QTcpServer>(m_requestTimeoutMs);
+    listener->setParent(&m_plain);
+    if (!listener->listen(address, port)) {
+        *error = QStringLiteral("the web port %1:%2 cannot be opened: %3").arg(address.toString()).arg(port).arg(listener->errorString());
+        return false;
+    }
+    m_plain.bind(listener);
+    m_port = listener->serverPort();
+    return true;
 }
 
-bool WebSite::ListenTls(quint16 port, const QString &certificateFile, const QString &keyFile, QString *error)
+bool WebSite::ListenTls(const QHostAddress &address, quint16 port, const QSslConfiguration &tls, QString *error)
 {
-    QFile certificate(certificateFile);
-    QFile key(keyFile);
-    if (!certificate.open(QIODevice::ReadOnly) || !key.open(QIODevice::ReadOnly)) {
-        *error = QStringLiteral("the TLS port needs --tls-cert and --tls-key files that can be read");
+    auto *listener = new GuardedListener<QSslServer>(m_requestTimeoutMs);
+    listener->setParent(&m_tls);
+    listener->setSslConfiguration(tls);
+    if (!listener->listen(address, port)) {
+        *error = QStringLiteral("the TLS port %1:%2 cannot be opened: %3").arg(address.toString()).arg(port).arg(listener->errorString());
         return false;
     }
-    const QSslCertificate cert(&certificate, QSsl::Pem);
-    const QSslKey privateKey(&key, QSsl::Rsa, QSsl::Pem);
-    if (cert.isNull() || privateKey.isNull()) {
-        *error = QStringLiteral("the TLS certificate or key is not a PEM RSA pair");
-        return false;
-    }
-    m_tls.sslSetup(cert, privateKey);
-    m_tlsPort = m_tls.listen(QHostAddress::Any, port);
-    if (m_tlsPort == 0)
-        *error = QStringLiteral("the TLS port %1 cannot be opened").arg(port);
-    return m_tlsPort != 0;
+    m_tls.bind(listener);
+    m_tlsPort = listener->serverPort();
+    return true;
 }
 
 QHttpServerResponse WebSite::Picture(const QHttpServerRequest &request)

@@ -13,6 +13,7 @@
 #include "platform/sys/programibitir.h"
 #include "platform/ui/badgetabwidget.h"
 #include "platform/ui/mesajgoster.h"
+#include "platform/wire/transportsecurity.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -100,6 +101,8 @@ void TForm1::SunucuAdresiniKur()
     const QString host = QString::fromUtf8(endpoints::SunucuHost);
     bagc.SetParam(QStringLiteral("HostName"), host);
     bagc.SetParam(QStringLiteral("Port"), QString::fromLatin1(endpoints::SunucuPort));
+    bagc.SetParam(QString::fromLatin1(wire::EncryptionParam), QStringLiteral("tls"));
+    bagc.SetParam(QString::fromLatin1(wire::AuthorityParam), QString::fromUtf8(endpoints::SunucuSertifikaOtoritesi));
     ui.menuler.W1->setText(host);
 }
 

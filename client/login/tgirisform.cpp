@@ -316,8 +316,10 @@ void Tgirisform::Devamet(const QString &ip)
     auto klon = std::make_shared<wire::Connection>(bagim->Clone());
     auto sonuc = std::make_shared<SunucuSonucu>();
     Async([klon, sonuc, id = idsi, site = adresler.adresYankiSitesi, iptal = iptal] {
-        if (!BaglantiAc(*klon, false))
+        if (!BaglantiAc(*klon, false)) {
+            sonuc->hata = klon->SecurityFailure(); // an unverifiable server says why
             return;
+        }
         try {
             TServerMethods1Client proxy(*klon);
             sonuc->kayit = proxy.BuyukGetir(id);

@@ -35,9 +35,14 @@ void Bekle(int ms)
 bool BaglantiAc(wire::Connection &connection, bool reporting)
 {
     connection.Close();
+    QString mesaj = BaglantiHatasiMesaji;
     for (int deneme = 0; deneme < DenemeSayisi; ++deneme) {
         try {
             connection.Open();
+            break;
+        } catch (const wire::SecurityError &guvensiz) {
+            // An unverifiable server stays unverifiable: no further attempt, and its own reason.
+            mesaj = guvensiz.Text();
             break;
         } catch (const wire::ConnectionError &) {
             connection.Close();
@@ -46,7 +51,7 @@ bool BaglantiAc(wire::Connection &connection, bool reporting)
     }
     const bool acik = connection.IsOpen();
     if (!acik && reporting)
-        RunOnUiThread([] { MesajGoster(BaglantiHatasiMesaji, MesajTuru::Hata, mbOK, 0, mbOK); });
+        RunOnUiThread([mesaj] { MesajGoster(mesaj, MesajTuru::Hata, mbOK, 0, mbOK); });
     return acik;
 }
 

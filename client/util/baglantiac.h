@@ -5,9 +5,10 @@
 #include <functional>
 
 // Closes the connection and opens it again, up to 11 attempts with a 500 ms pause after each
-// failed one. Only connection failures are retried; any other error propagates. In reporting mode
-// the connection-failure message is shown once when every attempt failed. Returns whether the
-// connection is open.
+// failed one. Only connection failures are retried; any other error propagates, and a refusal for
+// safety (an unverifiable server certificate) ends the attempts at once. In reporting mode the
+// connection-failure message (or the refusal's own text) is shown once when the connection stays
+// closed. Returns whether the connection is open.
 bool BaglantiAc(wire::Connection &connection, bool reporting);
 
 // Replaces the pause between attempts (tests); an empty function restores the real sleep.

@@ -2,9 +2,11 @@
 
 #include "platform/wire/errors.h"
 #include "platform/wire/frame.h"
+#include "platform/wire/transportsecurity.h"
 
 #include <QDeadlineTimer>
 #include <QJsonObject>
+#include <QSslSocket>
 #include <QTcpSocket>
 #include <QThread>
 
@@ -67,6 +69,7 @@ void Connection::SetParam(const QString &name, const QString &value)
 Connection::Connection(Connection &&other) noexcept
     : m_params(std::move(other.m_params)),
       m_credentials(other.m_credentials),
+      m_securityFailure(std::move(other.m_securityFailure)),
       m_signInStatus(std::move(other.m_signInStatus)),
       m_signedInUser(std::move(other.m_signedInUser)),
       m_connectTimeoutMs(other.m_connectTimeoutMs),
@@ -82,6 +85,7 @@ Connection &Connection::operator=(Connection &&other) noexcept
         Close();
         m_params = std::move(other.m_params);
         m_credentials = other.m_credentials;
+        m_securityFailure = std::move(other.m_securityFailure);
         m_signInStatus = std::move(other.m_signInStatus);
         m_signedInUser = std::move(other.m_signedInUser);
         m_connectTimeoutMs = other.m_connectTimeoutMs;
@@ -92,7 +96,51 @@ Connection &Connection::operator=(Connection &&other) noexcept
     return *this;
 }
 
+std::unique_ptr<QTcpSocket> Connection::Connect(const QString &host, quint16 port, QDeadlineTimer deadline)
+{
+    const bool tls = Param(QString::fromLatin1(EncryptionParam)).compare(QLatin1StringView("tls"), Qt::CaseInsensitive) == 0;
+    if (!tls && !PlainAllowed(host))
+        throw SecurityError(PlainRefusal(host));
+    auto failure = [&](QAbstractSocket &socket) {
+        const QString reason = socket.error() == QAbstractSocket::SocketTimeoutError ? QStringLiteral("timed out")
+                                                                                    : socket.errorString();
+        socket.abort();
+        return ConnectionError(QStringLiteral("Cannot connect to %1:%2: %3").arg(host).arg(port).arg(reason));
+    };
+    const int waitMs = int(qMax<qint64>(0, deadline.remainingTime()));
+    if (!tls) {
+        auto socket = std::make_unique<QTcpSocket>();
+        socket->connectToHost(host, port);
+        if (!socket->waitForConnected(waitMs))
+            throw failure(*socket);
+        return socket;
+    }
+    auto socket = std::make_unique<QSslSocket>();
+    socket->setSslConfiguration(ClientTlsConfiguration(Param(QString::fromLatin1(AuthorityParam))));
+    socket->connectToHostEncrypted(host, port);
+    if (!socket->waitForEncrypted(waitMs)) {
+        const QList<QSslError> errors = socket->sslHandshakeErrors();
+        if (!errors.isEmpty()) {
+            socket->abort();
+            throw SecurityError(CertificateRefusal(host, errors));
+        }
+        throw failure(*socket);
+    }
+    return socket;
+}
+
 void Connection::Open()
+{
+    m_securityFailure.clear();
+    try {
+        OpenSocket();
+    } catch (const SecurityError &refusal) {
+        m_securityFailure = refusal.Text();
+        throw;
+    }
+}
+
+void Connection::OpenSocket()
 {
     Close();
     if (Param(QStringLiteral("CommunicationProtocol")).compare(QLatin1StringView("tcp/ip"), Qt::CaseInsensitive) != 0)
@@ -106,16 +154,8 @@ void Connection::Open()
     if (!portOk || port == 0 || port > 65535)
         throw ConnectionError(QStringLiteral("Invalid port \"%1\"").arg(Param(QStringLiteral("Port"))));
 
-    auto socket = std::make_unique<QTcpSocket>();
     const QDeadlineTimer deadline(m_connectTimeoutMs);
-    socket->connectToHost(host, quint16(port));
-    if (!socket->waitForConnected(m_connectTimeoutMs)) {
-        const QString reason = socket->error() == QAbstractSocket::SocketTimeoutError
-                                   ? QStringLiteral("timed out")
-                                   : socket->errorString();
-        socket->abort();
-        throw ConnectionError(QStringLiteral("Cannot connect to %1:%2: %3").arg(host).arg(port).arg(reason));
-    }
+    std::unique_ptr<QTcpSocket> socket = Connect(host, quint16(port), deadline);
     socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
 
     QJsonObject hello{{QStringLiteral("hello"), Param(QStringLiteral("DatasnapContext"))},

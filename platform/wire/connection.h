@@ -2,6 +2,7 @@
 
 #include "platform/wire/credentials.h"
 
+#include <QDeadlineTimer>
 #include <QJsonArray>
 #include <QJsonValue>
 #include <QMap>
@@ -42,12 +43,18 @@ public:
     int ConnectTimeout() const { return m_connectTimeoutMs; }
     int CallTimeout() const { return m_callTimeoutMs; }
 
-    // Throws ConnectionError when the server cannot be reached or refuses the handshake.
+    // Throws ConnectionError when the server cannot be reached or refuses the handshake, and
+    // SecurityError (a ConnectionError) when it would not be safe: with parameter Encryption
+    // "tls" the server's certificate must verify (transportsecurity.h); plain TCP ("none", the
+    // default) is refused for any host but this computer.
     void Open();
+    // The text of the last Open's SecurityError; empty when it failed otherwise or succeeded.
+    QString SecurityFailure() const { return m_securityFailure; }
     void Close();
     bool IsOpen() const;
     // The server's answer about the credentials of the last hello: "ok" (signed in), "none"
-    // (none given), "failed", "limited" (too many failed attempts; not looked at).
+    // (none given), "failed", "limited" (too many failed attempts; not looked at), "error" (the
+    // server could not check them). Only "ok" signs the connection in.
     QString SignInStatus() const { return m_signInStatus; }
     QString SignedInUser() const { return m_signedInUser; }
     // Same parameters and time-outs, closed; the credentials are shared, not copied.
@@ -61,8 +68,12 @@ public:
     CallReply Call(const QString &commandText, const QJsonArray &params);
 
 private:
+    void OpenSocket();
+    std::unique_ptr<QTcpSocket> Connect(const QString &host, quint16 port, QDeadlineTimer deadline);
+
     QMap<QString, QString> m_params;
     SharedCredentials m_credentials = std::make_shared<Credentials>();
+    QString m_securityFailure;
     QString m_signInStatus;
     QString m_signedInUser;
     int m_connectTimeoutMs = 5000;

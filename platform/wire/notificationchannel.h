@@ -27,7 +27,8 @@ public:
     using Handler = std::function<void(const QJsonValue &)>;
 
     NotificationChannel(QString host, quint16 port, QString carino = {});
-    // To the endpoint of the connection, signed in with its (shared) credentials.
+    // To the endpoint of the connection, over its transport (TLS or plain TCP to this computer),
+    // signed in with its (shared) credentials.
     NotificationChannel(const Connection &connection, QString carino);
     ~NotificationChannel() override;
 
@@ -65,6 +66,8 @@ private:
     QString m_host;
     quint16 m_port;
     QString m_carino;
+    QString m_encryption;
+    QString m_authority;
     SharedCredentials m_credentials = std::make_shared<Credentials>();
     Timing m_timing;
     std::shared_ptr<HandlerSlot> m_handler;

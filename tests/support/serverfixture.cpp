@@ -23,7 +23,7 @@ quint16 FreePort()
 
 ServerFixture::ServerFixture(Options options) : m_options(std::move(options))
 {
-    m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    m_process.setProcessChannelMode(m_options.keepLog ? QProcess::MergedChannels : QProcess::ForwardedErrorChannel);
 }
 
 ServerFixture::~ServerFixture()
@@ -35,8 +35,10 @@ ServerFixture::~ServerFixture()
 bool ServerFixture::Start()
 {
     // --web-port 0 turns the site off, so a free port is looked up here.
-    QStringList arguments = {"--listen", "127.0.0.1:0", "--db", DatabasePath(), "--tls-port", "0", "--quiet",
+    QStringList arguments = {"--listen", "127.0.0.1:0", "--db", DatabasePath(), "--tls-port", "0",
                              "--web-port", m_options.web ? QString::number(FreePort()) : QStringLiteral("0")};
+    if (!m_options.keepLog)
+        arguments << "--quiet";
     if (m_options.demo)
         arguments << "--demo";
     arguments << m_options.extraArguments;
@@ -51,6 +53,7 @@ bool ServerFixture::Start()
     while (!deadline.hasExpired()) {
         while (m_process.canReadLine()) {
             const QString line = QString::fromUtf8(m_process.readLine()).trimmed();
+            m_log += line + u'\n';
             if (const auto demo = demoLine.match(line); demo.hasMatch()) {
                 m_demoUser = demo.captured(1);
                 m_demoPassword = demo.captured(2);
@@ -117,6 +120,10 @@ wire::Connection ServerFixture::Anonymous() const
     wire::Connection connection;
     connection.SetParam("HostName", "127.0.0.1");
     connection.SetParam("Port", QString::number(m_port));
+    if (!m_options.trustedAuthority.isEmpty()) {
+        connection.SetParam(wire::EncryptionParam, "tls");
+        connection.SetParam(wire::AuthorityParam, m_options.trustedAuthority);
+    }
     return connection;
 }
 
@@ -170,4 +177,11 @@ wire::Connection ServerFixture::OpenConnection() const
     wire::Connection connection = Connection();
     connection.Open();
     return connection;
+}
+
+QString ServerFixture::Log()
+{
+    m_process.waitForReadyRead(100);
+    m_log += QString::fromUtf8(m_process.readAll());
+    return m_log;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/wire/connection.h"
+#include "platform/wire/transportsecurity.h"
 
 #include <QProcess>
 #include <QString>
@@ -18,6 +19,10 @@ public:
         bool demo = true;
         QStringList extraArguments; // e.g. {"--frame-timeout-ms", "500"}
         bool web = false;           // the plain web site on a free port
+        // With --tls-cert and --tls-key among the arguments: the PEM file of the authority
+        // that issued the certificate; connections then speak TLS and trust it.
+        QString trustedAuthority = {};
+        bool keepLog = false; // the server logs every call and the test may read it (Log())
     };
 
     ServerFixture() : ServerFixture(Options{}) {}
@@ -52,6 +57,7 @@ public:
     wire::Connection SignedIn(const QString &user, const QString &computerId,
                               const QString &password = QStringLiteral("1234")) const;
     qint64 ProcessId() const { return m_process.processId(); }
+    QString Log(); // everything the server wrote so far, with keepLog
 
 private:
     bool SignInTemplate();
@@ -65,5 +71,6 @@ private:
     QString m_demoPassword;
     QString m_computerId;
     QString m_error;
+    QString m_log;
     wire::Connection m_template;
 };

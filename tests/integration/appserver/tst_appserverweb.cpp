@@ -91,7 +91,8 @@ private slots:
             m_tlsPort = FreePort();
             extra << "--tls-port" << QString::number(m_tlsPort) << "--tls-cert" << m_cert << "--tls-key" << m_key;
         }
-        m_server = std::make_unique<ServerFixture>(ServerFixture::Options{true, extra, true});
+        m_server = std::make_unique<ServerFixture>(
+            ServerFixture::Options{true, extra, true, m_cert.isEmpty() ? QString() : m_dir.filePath("demo-ca.pem")});
         QVERIFY2(m_server->Start(), qPrintable(m_server->Error()));
         QVERIFY(m_server->WebPort() != 0);
     }

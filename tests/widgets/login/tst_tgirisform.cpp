@@ -4,6 +4,7 @@
 #include "platform/sys/inidosyasi.h"
 #include "platform/ui/gifresim.h"
 #include "platform/wire/connection.h"
+#include "platform/wire/transportsecurity.h"
 #include "protocol/tsonucbilgisi.h"
 #include "tests/support/exitrecorder.h"
 #include "tests/support/messagerecorder.h"
@@ -17,6 +18,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -47,8 +49,8 @@ void TusYaz(QWidget *widget, const QString &text)
 class GercekSunucu
 {
 public:
-    explicit GercekSunucu(const QStringList &options = {})
-        : m_fixture(ServerFixture::Options{true, QStringList{"--demo-items", "40"} + options, true})
+    explicit GercekSunucu(const QStringList &options = {}, const QString &authority = {})
+        : m_fixture(ServerFixture::Options{true, QStringList{"--demo-items", "40"} + options, true, authority})
     {
     }
 
@@ -144,10 +146,10 @@ private:
     }
 
     // Replaces the server of init() by one started with further options.
-    bool SunucuyuYenidenBaslat(const QStringList &options)
+    bool SunucuyuYenidenBaslat(const QStringList &options, const QString &authority = {})
     {
         m_server.reset();
-        m_server = std::make_unique<GercekSunucu>(options);
+        m_server = std::make_unique<GercekSunucu>(options, authority);
         if (!m_server->Start()) {
             qWarning() << m_server->Error();
             return false;
@@ -672,6 +674,35 @@ private slots:
         QVERIFY(messages.Messages().first().plain);
         QVERIFY(Child<QPushButton>(form.get(), "Button1")->isEnabled());
         QCOMPARE(m_sbilgi.FADI, QString());
+    }
+
+    void unverifiableServerIsRefusedWithItsReason()
+    {
+        QTemporaryDir certificates;
+        for (const char *authority : {"server", "client"})
+            QCOMPARE(QProcess::execute("bash", {QStringLiteral(ZELVAN_SOURCE_DIR "/scripts/make-demo-cert.sh"),
+                                                certificates.filePath(authority)}),
+                     0);
+        QVERIFY(SunucuyuYenidenBaslat({"--tls-cert", certificates.filePath("server/demo-cert.pem"), "--tls-key",
+                                       certificates.filePath("server/demo-key.pem")},
+                                      certificates.filePath("server/demo-ca.pem")));
+        m_bagc.SetParam(wire::EncryptionParam, "tls");
+        m_bagc.SetParam(wire::AuthorityParam, certificates.filePath("client/demo-ca.pem"));
+        MessageRecorder messages;
+        ExitRecorder exits;
+        auto form = YeniForm();
+        Goster(*form);
+        Yaz(*form, m_server->User(), m_server->Password());
+        Child<QPushButton>(form.get(), "Button1")->click();
+        QTRY_COMPARE_WITH_TIMEOUT(messages.Count(), 2, 20000);
+
+        QVERIFY2(messages.Texts().first().startsWith(QStringLiteral("Sunucunun (127.0.0.1) güvenlik sertifikası "
+                                                                    "doğrulanamadı; bağlantı kurulmadı.")),
+                 qPrintable(messages.Texts().first()));
+        QCOMPARE(messages.Texts().last(), KurulamadiMesaji);
+        QCOMPARE(form->result(), int(QDialog::Rejected));
+        QVERIFY(!exits.Exited());
+        QVERIFY(!QFile::exists(Tgirisform::AyarDosyasi()));
     }
 };
 
