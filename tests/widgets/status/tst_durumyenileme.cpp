@@ -15,10 +15,15 @@
 
 namespace {
 
-QString TabText(TForm1 &form, QWidget *page)
+QString TabText(TForm1 &form, const char *page)
 {
-    BadgeTabWidget *tabs = form.Arayuz().sPageControl1;
-    return tabs->tabText(tabs->indexOf(page));
+    auto *tabs = form.findChild<BadgeTabWidget *>("sPageControl1");
+    return tabs->tabText(tabs->indexOf(form.findChild<QWidget *>(page)));
+}
+
+QString LabelText(TForm1 &form, const char *name)
+{
+    return form.findChild<QLabel *>(name)->text();
 }
 
 // Sends one admin notification; the number of channels it reached.
@@ -48,9 +53,8 @@ class TstDurumYenileme : public QObject
     std::unique_ptr<TForm1> LoggedInWindow()
     {
         auto form = std::make_unique<TForm1>();
-        form->Baglanti().SetParam("HostName", "127.0.0.1");
-        form->Baglanti().SetParam("Port", QString::number(server.Port()));
-        form->Bilgi().Kopyala(demoUser);
+        form->SunucuAdresiniKur("127.0.0.1", QString::number(server.Port()));
+        form->OturumuAc(demoUser);
         return form;
     }
 
@@ -74,20 +78,19 @@ private Q_SLOTS:
         form->Durum().Yenile();
         QVERIFY(done.wait(20000));
 
-        TForm1Ui &ui = form->Arayuz();
-        QCOMPARE(ui.kullanicilbl->text(), demoUser.FADI);
-        QCOMPARE(ui.cariadilbl->text(), demoUser.FCariAdi);
-        QCOMPARE(ui.saticilbl->text(), demoUser.FSaticiAdi + " Telefonu: " + demoUser.FSaticiTelefon
-                                           + " email: " + demoUser.FSaticiMail);
+        QCOMPARE(LabelText(*form, "kullanicilbl"), demoUser.FADI);
+        QCOMPARE(LabelText(*form, "cariadilbl"), demoUser.FCariAdi);
+        QCOMPARE(LabelText(*form, "saticilbl"), demoUser.FSaticiAdi + " Telefonu: " + demoUser.FSaticiTelefon
+                                                    + " email: " + demoUser.FSaticiMail);
 
         wire::Connection c = server.OpenConnection();
         TServerMethods1Client proxy(c);
         const MemTable counters = proxy.BalonGetir(demoUser);
-        QCOMPARE(TabText(*form, ui.ssepet), QString::number(counters.Value(0, 0).toInt()) + "=Sepet");
-        QCOMPARE(TabText(*form, ui.syeniler), QString::number(counters.Value(0, 1).toInt()) + "=Yeni Stoklar");
-        QCOMPARE(TabText(*form, ui.skampanyali), QString::number(counters.Value(0, 2).toInt()) + "=Kampanyalı");
-        QCOMPARE(TabText(*form, ui.sTabSheetduyuru), QString::number(counters.Value(0, 3).toInt()) + "=Duyurular");
-        QVERIFY(TabText(*form, ui.sTabbakiyeler).endsWith("=Bakiyeler"));
+        QCOMPARE(TabText(*form, "ssepet"), QString::number(counters.Value(0, 0).toInt()) + "=Sepet");
+        QCOMPARE(TabText(*form, "syeniler"), QString::number(counters.Value(0, 1).toInt()) + "=Yeni Stoklar");
+        QCOMPARE(TabText(*form, "skampanyali"), QString::number(counters.Value(0, 2).toInt()) + "=Kampanyalı");
+        QCOMPARE(TabText(*form, "sTabSheetduyuru"), QString::number(counters.Value(0, 3).toInt()) + "=Duyurular");
+        QVERIFY(TabText(*form, "sTabbakiyeler").endsWith("=Bakiyeler"));
         QCOMPARE(form->AcilisAdet(), proxy.AcilisReklamAdet());
         QCOMPARE(messages.Count(), 0);
     }
@@ -123,7 +126,7 @@ private Q_SLOTS:
     {
         MessageRecorder messages;
         auto form = LoggedInWindow();
-        form->Baglanti().SetParam("Port", "1"); // nothing listens there
+        form->SunucuAdresiniKur("127.0.0.1", "1"); // nothing listens there
         // The opener's pauses make the refresh last; the window must keep serving events.
         BaglantiBeklemesiKur([](int) { QThread::msleep(10); });
         QSignalSpy done(&form->Durum(), &DurumYenileme::YenilemeBitti);
@@ -137,7 +140,7 @@ private Q_SLOTS:
         QVERIFY(ticks > 0);
         // One connection-failure message for each of the six server items.
         QCOMPARE(messages.Count(), 6);
-        QCOMPARE(TabText(*form, form->Arayuz().ssepet), QString("Sepet"));
+        QCOMPARE(TabText(*form, "ssepet"), QString("Sepet"));
         BaglantiBeklemesiKur([](int) {});
     }
 };
