@@ -7,12 +7,12 @@
 #include "client/catalogue/stoklistesisekmesi.h"
 #include "client/endpoints.h"
 #include "client/login/tgirisform.h"
-#include "client/util/kimlik.h"
 #include "platform/grid/gridview.h"
 #include "platform/sys/programibitir.h"
 #include "platform/ui/async.h"
 #include "platform/ui/badgetabwidget.h"
 #include "platform/ui/mesajgoster.h"
+#include "protocol/kimlik.h"
 
 #include <QAction>
 #include <QCloseEvent>

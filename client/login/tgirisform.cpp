@@ -4,7 +4,6 @@
 #include "client/login/girisdenetimi.h"
 #include "client/login/tdosyaindir.h"
 #include "client/login/tformistekyeni.h"
-#include "client/util/kimlik.h"
 #include "client/util/klasorler.h"
 #include "client/util/sunucucagrisi.h"
 #include "platform/sys/inidosyasi.h"
@@ -13,6 +12,7 @@
 #include "platform/ui/busyanimation.h"
 #include "platform/ui/gifresim.h"
 #include "platform/ui/mesajgoster.h"
+#include "protocol/kimlik.h"
 
 #include <QApplication>
 #include <QCheckBox>
