@@ -24,8 +24,7 @@ void HatayiGoster(const QString &ayrinti)
 
 Uygulama::Uygulama(int &argc, char **argv)
     : QApplication(argc, argv)
-{
-}
+{}
 
 bool Uygulama::notify(QObject *alici, QEvent *olay)
 {

@@ -29,7 +29,7 @@ struct StokAyarintiGirdisi
     double fiyat = 0;    // FIYAT of a list row, BIRIMFIYAT of a basket line
     double kdvDahil = 0; // KDVDAHIL of a list row
     double ind1 = 0, ind2 = 0, ind3 = 0, ind4 = 0;
-    std::optional<double> k; // the campaign flag of a list row; none when the cell is empty
+    std::optional<double> k;  // the campaign flag of a list row; none when the cell is empty
     double miktar = 0;        // MIKTAR of a basket line
     double netBirimFiyat = 0; // NETBIRIMFIYAT of a basket line
     QByteArray sunucuResmi;   // the server's picture of the item; empty when there is none

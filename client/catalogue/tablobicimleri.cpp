@@ -6,10 +6,9 @@ const TabloBicimi &StokListesiBicimi()
 {
     // IND1 first: a result without it is no stock list at all.
     static const TabloBicimi bicim = {
-        B::Sayi("IND1"),     B::Sayi("STOK_STOKNO"), B::Metin("BARKOD"), B::Metin("ADI"),
-        B::Metin("FINISHKOD"), B::Metin("MARKA"),    B::Metin("MODEL"),  B::Sayi("KDV"),
-        B::Sayi("FIYAT"),    B::Sayi("KDVDAHIL"),    B::Sayi("K"),       B::Sayi("IND2"),
-        B::Sayi("IND3"),     B::Sayi("IND4"),        B::Metin("INDIRIMYAZI"),
+        B::Sayi("IND1"),   B::Sayi("STOK_STOKNO"), B::Metin("BARKOD"), B::Metin("ADI"),  B::Metin("FINISHKOD"),
+        B::Metin("MARKA"), B::Metin("MODEL"),      B::Sayi("KDV"),     B::Sayi("FIYAT"), B::Sayi("KDVDAHIL"),
+        B::Sayi("K"),      B::Sayi("IND2"),        B::Sayi("IND3"),    B::Sayi("IND4"),  B::Metin("INDIRIMYAZI"),
     };
     return bicim;
 }

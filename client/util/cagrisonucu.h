@@ -12,8 +12,12 @@ class CagriSonucu
 {
 public:
     CagriSonucu() = default;
-    CagriSonucu(T deger) : m_deger(std::move(deger)) {}
-    CagriSonucu(CagriHatasi hata) : m_hata(std::move(hata)) {}
+    CagriSonucu(T deger)
+        : m_deger(std::move(deger))
+    {}
+    CagriSonucu(CagriHatasi hata)
+        : m_hata(std::move(hata))
+    {}
 
     explicit operator bool() const { return m_deger.has_value(); }
     T &operator*() { return *m_deger; }
@@ -32,7 +36,9 @@ class CagriSonucu<void>
 {
 public:
     CagriSonucu() = default;
-    CagriSonucu(CagriHatasi hata) : m_hata(std::move(hata)) {}
+    CagriSonucu(CagriHatasi hata)
+        : m_hata(std::move(hata))
+    {}
     static CagriSonucu Tamam()
     {
         CagriSonucu sonuc;

@@ -15,9 +15,9 @@ constexpr int IptalYoklamaMs = 50;
 QNetworkRequest Istek(const HttpIstegi &istek)
 {
     QNetworkRequest request(istek.adres);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                         istek.yonlendirmeIzlenir ? QNetworkRequest::NoLessSafeRedirectPolicy
-                                                  : QNetworkRequest::ManualRedirectPolicy);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, istek.yonlendirmeIzlenir
+                                                                       ? QNetworkRequest::NoLessSafeRedirectPolicy
+                                                                       : QNetworkRequest::ManualRedirectPolicy);
     request.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
     request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
     for (const auto &[ad, deger] : istek.basliklar)
@@ -76,9 +76,15 @@ HttpCevabi HttpGetir(const HttpIstegi &istek)
             durdu = Durdu::ParcaReddedildi;
     }
     switch (durdu) {
-    case Durdu::SureDoldu: cevap.hata = QStringLiteral("Sunucu zamanında cevap vermedi."); break;
-    case Durdu::Iptal: cevap.hata = QStringLiteral("İndirme iptal edildi."); break;
-    case Durdu::ParcaReddedildi: cevap.hata = QStringLiteral("İndirilen veri yazılamadı."); break;
+    case Durdu::SureDoldu:
+        cevap.hata = QStringLiteral("Sunucu zamanında cevap vermedi.");
+        break;
+    case Durdu::Iptal:
+        cevap.hata = QStringLiteral("İndirme iptal edildi.");
+        break;
+    case Durdu::ParcaReddedildi:
+        cevap.hata = QStringLiteral("İndirilen veri yazılamadı.");
+        break;
     case Durdu::Hayir:
         if (reply->error() != QNetworkReply::NoError)
             cevap.hata = reply->errorString();

@@ -17,8 +17,8 @@ using IptalBayragi = std::shared_ptr<std::atomic_bool>;
 struct HttpIstegi
 {
     QUrl adres;
-    int baglanmaSuresiMs = 15000; // until the request has gone out
-    int okumaSuresiMs = 15000;    // each wait for more of the answer
+    int baglanmaSuresiMs = 15000;   // until the request has gone out
+    int okumaSuresiMs = 15000;      // each wait for more of the answer
     bool yonlendirmeIzlenir = true; // redirects that are no less safe; false: none
     QList<std::pair<QByteArray, QByteArray>> basliklar;
     // Takes the body piece by piece instead of the answer's govde; false stops the download.

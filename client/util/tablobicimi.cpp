@@ -28,8 +28,8 @@ void TabloBicimi::Denetle(const MemTable &tablo) const
         if (kolon < 0 || kolon >= tablo.FieldCount())
             throw VeriHatasi(QStringLiteral("Sunucunun cevabında %1 yok.").arg(Adi(alan)));
         if (!Uyar(tablo.FieldAt(kolon).type, alan.tur))
-            throw VeriHatasi(QStringLiteral("Sunucunun cevabında %1 %2 değil.")
-                                 .arg(Adi(alan), alan.tur == Tur::Sayi ? QStringLiteral("sayı")
-                                                                       : QStringLiteral("metin")));
+            throw VeriHatasi(
+                QStringLiteral("Sunucunun cevabında %1 %2 değil.")
+                    .arg(Adi(alan), alan.tur == Tur::Sayi ? QStringLiteral("sayı") : QStringLiteral("metin")));
     }
 }

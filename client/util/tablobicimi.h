@@ -22,7 +22,9 @@ public:
         int sira = -1;
     };
 
-    TabloBicimi(std::initializer_list<Alan> alanlar) : m_alanlar(alanlar) {}
+    TabloBicimi(std::initializer_list<Alan> alanlar)
+        : m_alanlar(alanlar)
+    {}
 
     static Alan Sayi(const char *ad) { return {QString::fromLatin1(ad), Tur::Sayi}; }
     static Alan Metin(const char *ad) { return {QString::fromLatin1(ad), Tur::Metin}; }

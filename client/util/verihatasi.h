@@ -9,7 +9,10 @@
 class VeriHatasi : public std::runtime_error
 {
 public:
-    explicit VeriHatasi(const QString &metin) : std::runtime_error(metin.toStdString()), m_metin(metin) {}
+    explicit VeriHatasi(const QString &metin)
+        : std::runtime_error(metin.toStdString())
+        , m_metin(metin)
+    {}
     QString Metin() const { return m_metin; }
 
 private:

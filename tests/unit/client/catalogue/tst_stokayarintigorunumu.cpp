@@ -29,26 +29,26 @@ private Q_SLOTS:
         QTest::addColumn<bool>("yazilabilir");
 
         using O = std::optional<double>;
-        QTest::newRow("stock") << Kaynak::Stok << O(0) << 3 << "İndirim: %10+5" << "Fiyat:" << 100.0 << 10.0 << 7
-                               << false;
-        QTest::newRow("stock, campaign") << Kaynak::Stok << O(1) << 1 << "Kampanyalı 10+5" << "Kampanyalı Fiyat:"
-                                         << 100.0 << 10.0 << 7 << true;
-        QTest::newRow("stock, empty flag") << Kaynak::Stok << O() << 2 << "İndirim:" << "Fiyat:" << 0.0 << 0.0 << 7
-                                           << true;
-        QTest::newRow("stock, negative flag") << Kaynak::Stok << O(-1) << 3 << "İndirim:" << "Fiyat:" << 0.0 << 0.0
-                                              << 7 << false;
-        QTest::newRow("new item") << Kaynak::Yeni << O(0) << 3 << "İndirim:  % 10+5" << "Fiyat:" << 100.0 << 0.0
-                                  << 0 << false;
-        QTest::newRow("new item, empty flag") << Kaynak::Yeni << O() << 2 << "İndirim:  % 10+5" << "Fiyat:" << 100.0
-                                              << 0.0 << 0 << true;
-        QTest::newRow("new campaign item") << Kaynak::Yeni << O(1) << 2 << "Kampanyalı 10+5" << "Kampanyalı Fiyat:"
-                                           << 100.0 << 0.0 << 0 << true;
+        QTest::newRow("stock") << Kaynak::Stok << O(0) << 3 << "İndirim: %10+5"
+                               << "Fiyat:" << 100.0 << 10.0 << 7 << false;
+        QTest::newRow("stock, campaign") << Kaynak::Stok << O(1) << 1 << "Kampanyalı 10+5"
+                                         << "Kampanyalı Fiyat:" << 100.0 << 10.0 << 7 << true;
+        QTest::newRow("stock, empty flag") << Kaynak::Stok << O() << 2 << "İndirim:"
+                                           << "Fiyat:" << 0.0 << 0.0 << 7 << true;
+        QTest::newRow("stock, negative flag") << Kaynak::Stok << O(-1) << 3 << "İndirim:"
+                                              << "Fiyat:" << 0.0 << 0.0 << 7 << false;
+        QTest::newRow("new item") << Kaynak::Yeni << O(0) << 3 << "İndirim:  % 10+5"
+                                  << "Fiyat:" << 100.0 << 0.0 << 0 << false;
+        QTest::newRow("new item, empty flag") << Kaynak::Yeni << O() << 2 << "İndirim:  % 10+5"
+                                              << "Fiyat:" << 100.0 << 0.0 << 0 << true;
+        QTest::newRow("new campaign item") << Kaynak::Yeni << O(1) << 2 << "Kampanyalı 10+5"
+                                           << "Kampanyalı Fiyat:" << 100.0 << 0.0 << 0 << true;
         QTest::newRow("campaign, salesperson") << Kaynak::Kampanya << O(0) << 1 << "Kampanyalı 10+5"
                                                << "Kampanyalı Fiyat:" << 100.0 << 0.0 << 0 << false;
-        QTest::newRow("basket line") << Kaynak::Sepet << O() << 3 << "İndirim: %10+5" << "Fiyat:" << 100.0 << 10.0
-                                     << 7 << false;
-        QTest::newRow("basket line, salesperson") << Kaynak::Sepet << O() << 2 << "İndirim: %10+5" << "Fiyat:"
-                                                  << 100.0 << 10.0 << 7 << true;
+        QTest::newRow("basket line") << Kaynak::Sepet << O() << 3 << "İndirim: %10+5"
+                                     << "Fiyat:" << 100.0 << 10.0 << 7 << false;
+        QTest::newRow("basket line, salesperson") << Kaynak::Sepet << O() << 2 << "İndirim: %10+5"
+                                                  << "Fiyat:" << 100.0 << 10.0 << 7 << true;
     }
     void openersRules()
     {

@@ -15,7 +15,8 @@ namespace {
 class Site
 {
 public:
-    explicit Site(QByteArray answer) : m_answer(std::move(answer))
+    explicit Site(QByteArray answer)
+        : m_answer(std::move(answer))
     {
         QObject::connect(&m_server, &QTcpServer::newConnection, &m_server, [this] {
             while (QTcpSocket *socket = m_server.nextPendingConnection()) {
@@ -39,8 +40,8 @@ private:
 
 QByteArray Answer(const QByteArray &statusLine, const QByteArray &body, const QByteArray &headers = {})
 {
-    return "HTTP/1.1 " + statusLine + "\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n" + headers
-        + "Connection: close\r\n\r\n" + body;
+    return "HTTP/1.1 " + statusLine + "\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n" + headers +
+           "Connection: close\r\n\r\n" + body;
 }
 
 // Runs the blocking GET on a worker while this thread serves the site.
@@ -78,9 +79,8 @@ private Q_SLOTS:
         QTest::newRow("200") << Answer("200 OK", "203.0.113.7") << true << 200 << QByteArray("203.0.113.7")
                              << QString();
         QTest::newRow("404") << Answer("404 Not Found", "yok") << false << 404 << QByteArray() << QString();
-        QTest::newRow("redirect not followed")
-            << Answer("302 Found", {}, "Location: http://127.0.0.1:1/\r\n") << false << 302 << QByteArray()
-            << QStringLiteral("HTTP 302 Found");
+        QTest::newRow("redirect not followed") << Answer("302 Found", {}, "Location: http://127.0.0.1:1/\r\n") << false
+                                               << 302 << QByteArray() << QStringLiteral("HTTP 302 Found");
         QTest::newRow("silent") << QByteArray() << false << 0 << QByteArray()
                                 << QStringLiteral("Sunucu zamanında cevap vermedi.");
     }

@@ -88,16 +88,16 @@ private Q_SLOTS:
         QTest::addColumn<int>("shownMessages");
 
         const QString baglanti = BaglantiHatasiMesaji;
-        QTest::newRow("no server, reporting") << Answer::NothingListening << CagriAcilisi::Bildiren << Tur::Baglanamadi
-                                              << baglanti << 11 << 1;
-        QTest::newRow("no server, silent") << Answer::NothingListening << CagriAcilisi::Sessiz << Tur::Baglanamadi
-                                           << baglanti << 11 << 0;
-        QTest::newRow("no server, plain open") << Answer::NothingListening << CagriAcilisi::Duz << Tur::Baglanamadi
-                                               << QString() << 0 << 1;
+        QTest::newRow("no server, reporting")
+            << Answer::NothingListening << CagriAcilisi::Bildiren << Tur::Baglanamadi << baglanti << 11 << 1;
+        QTest::newRow("no server, silent")
+            << Answer::NothingListening << CagriAcilisi::Sessiz << Tur::Baglanamadi << baglanti << 11 << 0;
+        QTest::newRow("no server, plain open")
+            << Answer::NothingListening << CagriAcilisi::Duz << Tur::Baglanamadi << QString() << 0 << 1;
         QTest::newRow("server error") << Answer::ServerError << CagriAcilisi::Sessiz << Tur::Sunucu
                                       << "Sepet bulunamadı" << 0 << 1;
-        QTest::newRow("dropped during the call") << Answer::HalfFrame << CagriAcilisi::Bildiren << Tur::BaglantiKoptu
-                                                 << baglanti << 0 << 1;
+        QTest::newRow("dropped during the call")
+            << Answer::HalfFrame << CagriAcilisi::Bildiren << Tur::BaglantiKoptu << baglanti << 0 << 1;
         QTest::newRow("cell of another type") << Answer::BadCell << CagriAcilisi::Bildiren << Tur::Protokol
                                               << "Sunucunun cevabındaki \"SEC\" alanı okunamadı." << 0 << 1;
         QTest::newRow("missing column") << Answer::Basket << CagriAcilisi::Bildiren << Tur::Veri
@@ -160,11 +160,12 @@ private Q_SLOTS:
         QFETCH(bool, dataError);
         ProtocolTestServer server;
         wire::Connection bagc = ConnectionTo(QString::number(server.Port()));
-        const auto sonuc = SunucuCagir(bagc, CagriBaglantisi::Ortak, CagriAcilisi::Bildiren, [&](TServerMethods1Client &) {
-            if (dataError)
-                throw VeriHatasi("Sunucunun cevabında \"ADI\" alanı yok.");
-            throw std::logic_error("bozuk");
-        });
+        const auto sonuc =
+            SunucuCagir(bagc, CagriBaglantisi::Ortak, CagriAcilisi::Bildiren, [&](TServerMethods1Client &) {
+                if (dataError)
+                    throw VeriHatasi("Sunucunun cevabında \"ADI\" alanı yok.");
+                throw std::logic_error("bozuk");
+            });
         QVERIFY(!sonuc);
         QCOMPARE(sonuc.Hata().tur, dataError ? Tur::Veri : Tur::Beklenmeyen);
         QVERIFY(sonuc.Hata().metin.contains(dataError ? "ADI" : "bozuk"));
@@ -203,9 +204,8 @@ private Q_SLOTS:
     {
         ProtocolTestServer server([](const QJsonObject &) { return Reply(5); });
         wire::Connection bagc = ConnectionTo(QString::number(server.Port()));
-        auto is = SunucuIsi(bagc, CagriAcilisi::Sessiz, [](TServerMethods1Client &proxy) {
-            return proxy.AcilisReklamAdet();
-        });
+        auto is = SunucuIsi(bagc, CagriAcilisi::Sessiz,
+                            [](TServerMethods1Client &proxy) { return proxy.AcilisReklamAdet(); });
         bagc.SetParam("Port", FreePort()); // a later change of the window's connection
         QObject context;
         std::optional<CagriSonucu<qint32>> sonuc;

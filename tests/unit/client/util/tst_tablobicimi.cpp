@@ -50,8 +50,7 @@ private Q_SLOTS:
         QTest::newRow("by position") << B::SiradakiMetin(2) << "";
         QTest::newRow("missing") << B::Sayi("SEC") << "Sunucunun cevabında \"SEC\" alanı yok.";
         QTest::newRow("text read as number") << B::Sayi("ADI") << "Sunucunun cevabında \"ADI\" alanı sayı değil.";
-        QTest::newRow("number read as text") << B::Metin("TUTAR")
-                                             << "Sunucunun cevabında \"TUTAR\" alanı metin değil.";
+        QTest::newRow("number read as text") << B::Metin("TUTAR") << "Sunucunun cevabında \"TUTAR\" alanı metin değil.";
         QTest::newRow("position past the end") << B::SiradakiSayi(4) << "Sunucunun cevabında 5. sütun yok.";
         QTest::newRow("position of another kind") << B::SiradakiSayi(2) << "Sunucunun cevabında 3. sütun sayı değil.";
     }

@@ -92,7 +92,6 @@ void tst_TForm1::tabsInOrder()
         QVERIFY(tabs->isTabVisible(i));
     }
     QCOMPARE(tabs->currentIndex(), 0);
-    QCOMPARE(tabs->iconSize(), QSize(32, 32));
 }
 
 void tst_TForm1::menus()

@@ -22,11 +22,16 @@ enum class Yukleme { StokListesi, Sepet, Teslim, KargoTuru, KargoFirmasi };
 const char *Yontem(Yukleme yukleme)
 {
     switch (yukleme) {
-    case Yukleme::StokListesi: return "TServerMethods1.StokAraGetir";
-    case Yukleme::Sepet: return "TServerMethods1.SepetVer2";
-    case Yukleme::Teslim: return "TServerMethods1.TeslimVer";
-    case Yukleme::KargoTuru: return "TServerMethods1.KargoVer";
-    case Yukleme::KargoFirmasi: return "TServerMethods1.KargolarVer";
+    case Yukleme::StokListesi:
+        return "TServerMethods1.StokAraGetir";
+    case Yukleme::Sepet:
+        return "TServerMethods1.SepetVer2";
+    case Yukleme::Teslim:
+        return "TServerMethods1.TeslimVer";
+    case Yukleme::KargoTuru:
+        return "TServerMethods1.KargoVer";
+    case Yukleme::KargoFirmasi:
+        return "TServerMethods1.KargolarVer";
     }
     return "";
 }
@@ -34,11 +39,15 @@ const char *Yontem(Yukleme yukleme)
 const TabloBicimi &Bicim(Yukleme yukleme)
 {
     switch (yukleme) {
-    case Yukleme::StokListesi: return StokListesiBicimi();
-    case Yukleme::Sepet: return SepetBicimi();
+    case Yukleme::StokListesi:
+        return StokListesiBicimi();
+    case Yukleme::Sepet:
+        return SepetBicimi();
     case Yukleme::Teslim:
-    case Yukleme::KargoTuru: return SecenekBicimi();
-    case Yukleme::KargoFirmasi: return KargoFirmasiBicimi();
+    case Yukleme::KargoTuru:
+        return SecenekBicimi();
+    case Yukleme::KargoFirmasi:
+        return KargoFirmasiBicimi();
     }
     return SepetBicimi();
 }
@@ -105,8 +114,7 @@ public:
             const QMutexLocker kilit(&m_kilit);
             return QJsonObject{{"result", m_cevaplar.value(cagri.value("method").toString())}, {"out", QJsonArray()}};
         })
-    {
-    }
+    {}
 
     void Cevapla(Yukleme yukleme, const QJsonValue &cevap)
     {
@@ -206,9 +214,11 @@ private Q_SLOTS:
         QTest::addColumn<Yukleme>("yukleme");
         QTest::addColumn<TabloBicimi::Alan>("alan");
         QTest::addColumn<Bozma>("bozma");
-        const std::pair<Yukleme, const char *> yuklemeler[] = {
-            {Yukleme::StokListesi, "stock list"}, {Yukleme::Sepet, "basket"}, {Yukleme::Teslim, "delivery"},
-            {Yukleme::KargoTuru, "cargo type"},   {Yukleme::KargoFirmasi, "cargo firm"}};
+        const std::pair<Yukleme, const char *> yuklemeler[] = {{Yukleme::StokListesi, "stock list"},
+                                                               {Yukleme::Sepet, "basket"},
+                                                               {Yukleme::Teslim, "delivery"},
+                                                               {Yukleme::KargoTuru, "cargo type"},
+                                                               {Yukleme::KargoFirmasi, "cargo firm"}};
         const std::pair<Bozma, const char *> bozmalar[] = {
             {Bozma::Eksik, "missing"}, {Bozma::BaskaTur, "column type"}, {Bozma::BaskaHucre, "cell type"}};
         for (const auto &[yukleme, yuklemeAdi] : yuklemeler) {
@@ -243,8 +253,8 @@ private Q_SLOTS:
         // A field read by position is named by its place or, when a cell does not fit, its column.
         const QString metin = mesajlar.Last().text;
         const QString kolonAdi = iyi.value("columns").toArray().at(kolon).toObject().value("name").toString();
-        const bool adlandi = alan.ad.isEmpty() ? metin.contains(QStringLiteral("%1. sütun").arg(alan.sira + 1))
-                                                     || metin.contains(u'"' + kolonAdi + u'"')
+        const bool adlandi = alan.ad.isEmpty() ? metin.contains(QStringLiteral("%1. sütun").arg(alan.sira + 1)) ||
+                                                     metin.contains(u'"' + kolonAdi + u'"')
                                                : metin.contains(u'"' + alan.ad + u'"');
         QVERIFY2(adlandi, qPrintable(metin));
         QVERIFY2(metin.startsWith(QStringLiteral("Sunucunun cevab")), qPrintable(metin));
