@@ -93,7 +93,6 @@ private:
     QString footerText(int column) const;
     void headerMenu(const QPoint &pos);
     HeaderFilterPopup *filterButtonClicked(int column, QPoint globalPos);
-    void updateIndicatorOffset();
 
     MemTableModel *m_model;
     GridCore m_core;
