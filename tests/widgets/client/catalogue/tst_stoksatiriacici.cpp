@@ -65,6 +65,7 @@ class TstStokSatiriAcici : public QObject
         cevaplayici.AnswerNextModal([&](QWidget *w) {
             if (!qobject_cast<Tstokayarinti *>(w))
                 return;
+            QVERIFY(QTest::qWaitForWindowActive(w)); // it computes its line when it becomes active
             durum = {Alan<QLabel>(w, "indirimoran")->text(), Alan<QLabel>(w, "Label2")->text(),
                      Alan<QLabel>(w, "adi")->text(), Alan<QDoubleSpinBox>(w, "birimfiyat")->value(),
                      Alan<QDoubleSpinBox>(w, "indtutar")->value(),
