@@ -57,7 +57,10 @@ QThreadPool *IoPool()
 
 bool RunShowingWaitCursor(const std::function<void()> &work)
 {
-    if (!onUiThread() || !qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
+    // A call made while another one waits (nothing processes events meanwhile, so only a
+    // caller that does so itself) runs in place rather than queue behind the one it waits in.
+    static bool waiting = false;
+    if (waiting || !onUiThread() || !qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
         work();
         return false;
     }
@@ -67,29 +70,42 @@ bool RunShowingWaitCursor(const std::function<void()> &work)
         QMutex mutex;
         QWaitCondition done;
         bool finished = false;
+        std::exception_ptr error;
     };
     auto state = std::make_shared<State>();
     sidePool->start([state, &work] {
-        work();
+        std::exception_ptr error;
+        try {
+            work();
+        } catch (...) {
+            error = std::current_exception();
+        }
         const QMutexLocker lock(&state->mutex);
+        state->error = error;
         state->finished = true;
         state->done.wakeAll();
     });
-    QMutexLocker lock(&state->mutex);
-    const QDeadlineTimer quick(WaitCursorAfterMs);
-    while (!state->finished && !quick.hasExpired())
-        state->done.wait(&state->mutex, quick);
-    if (state->finished)
-        return false;
-    lock.unlock();
-    QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
-    QGuiApplication::sync(); // the window system shows it now, not at the next event loop turn
-    lock.relock();
-    while (!state->finished)
-        state->done.wait(&state->mutex);
-    lock.unlock();
-    QGuiApplication::restoreOverrideCursor();
-    return true;
+    waiting = true;
+    bool cursorShown = false;
+    {
+        QMutexLocker lock(&state->mutex);
+        const QDeadlineTimer quick(WaitCursorAfterMs);
+        while (!state->finished && !quick.hasExpired())
+            state->done.wait(&state->mutex, quick);
+        if (!state->finished) {
+            // The window system takes the cursor at once; no event is processed meanwhile.
+            QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+            cursorShown = true;
+            while (!state->finished)
+                state->done.wait(&state->mutex);
+        }
+    }
+    waiting = false;
+    if (cursorShown)
+        QGuiApplication::restoreOverrideCursor();
+    if (state->error)
+        std::rethrow_exception(state->error);
+    return cursorShown;
 }
 
 namespace async_detail {

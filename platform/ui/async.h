@@ -68,7 +68,7 @@ void PostToUiThread(std::function<void()> fn);
 
 // Runs work on a side thread while the calling user-interface thread waits for it, so the call
 // blocks the window as before; once the wait passes 200 ms the wait cursor shows until it ends.
-// Off the user-interface thread work simply runs. The work must not throw and must not hand
-// anything to the user-interface thread (RunOnUiThread, a message), which is waiting.
-// Returns whether the wait cursor was shown.
+// Off the user-interface thread work simply runs. The work must not hand anything to the
+// user-interface thread (RunOnUiThread, a message), which is waiting and processes no event;
+// an error it throws reaches the caller. Returns whether the wait cursor was shown.
 bool RunShowingWaitCursor(const std::function<void()> &work);

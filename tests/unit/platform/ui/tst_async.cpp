@@ -192,6 +192,13 @@ private Q_SLOTS:
         QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
     }
 
+    void waitingCallPassesItsErrorBack()
+    {
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error,
+                                 RunShowingWaitCursor([] { throw std::runtime_error("kopuk"); }));
+        QVERIFY(!RunShowingWaitCursor([] {})); // and the side thread is free again
+    }
+
     void waitingCallOffTheUiThreadRunsInPlace()
     {
         QObject context;
