@@ -9,7 +9,7 @@
 #include "appserver/net/tlsconfiguration.h"
 #include "appserver/serveroptions.h"
 #include "appserver/web/website.h"
-#include "client/util/kimlik.h"
+#include "protocol/kimlik.h"
 #include "platform/wire/errors.h"
 
 #include <QCoreApplication>

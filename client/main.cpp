@@ -1,11 +1,10 @@
 #include "client/app/gorunum.h"
 #include "client/app/tform1.h"
-
-#include <QApplication>
+#include "client/app/uygulama.h"
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
+    Uygulama app(argc, argv);
     GorunumUygula(app);
     TForm1 form;
     form.Baslat();

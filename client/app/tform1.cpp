@@ -1,19 +1,19 @@
 #include "client/app/tform1.h"
 
+#include "client/app/durumgosterimi.h"
 #include "client/app/durumyenileme.h"
 #include "client/app/tgeribildirim.h"
 #include "client/catalogue/sepetsekmesi.h"
 #include "client/catalogue/stoklistesisekmesi.h"
-#include "client/login/tgirisform.h"
-#include "platform/ui/async.h"
-
 #include "client/endpoints.h"
-#include "client/util/kimlik.h"
+#include "client/login/tgirisform.h"
 #include "platform/grid/gridview.h"
 #include "platform/sys/programibitir.h"
+#include "platform/ui/async.h"
 #include "platform/ui/badgetabwidget.h"
 #include "platform/ui/mesajgoster.h"
 #include "platform/wire/transportsecurity.h"
+#include "protocol/kimlik.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -33,6 +33,17 @@ constexpr int MesajFontuBoyutu = 15;
 
 const QStringList SiparisKolonlari = {"KALAN", "ALINANSIPARIS", "VERILENSIPARIS"};
 
+// The program's own server: the build's host and port, over TLS with the build's authority.
+wire::Connection ProgramBaglantisi()
+{
+    wire::Connection baglanti;
+    baglanti.SetParam(QStringLiteral("HostName"), QString::fromUtf8(endpoints::SunucuHost));
+    baglanti.SetParam(QStringLiteral("Port"), QString::fromLatin1(endpoints::SunucuPort));
+    baglanti.SetParam(QString::fromLatin1(wire::EncryptionParam), QStringLiteral("tls"));
+    baglanti.SetParam(QString::fromLatin1(wire::AuthorityParam), QString::fromUtf8(endpoints::SunucuSertifikaOtoritesi));
+    return baglanti;
+}
+
 void KolonuAyarla(GridView *grid, const QString &field, bool gorunsun)
 {
     grid->SetColumnShown(field, gorunsun);
@@ -42,7 +53,8 @@ void KolonuAyarla(GridView *grid, const QString &field, bool gorunsun)
 } // namespace
 
 TForm1::TForm1(QWidget *parent)
-    : QMainWindow(parent), m_durum(new DurumYenileme(*this))
+    : QMainWindow(parent)
+    , m_durum(new DurumYenileme(bagc, sbilgi, [this](const DurumVerisi &veri) { DurumuUygula(veri); }, this))
 {
     setObjectName(QStringLiteral("TForm1"));
     QFont font(QStringLiteral("DejaVu Sans"));
@@ -76,7 +88,7 @@ void TForm1::FormCreate()
     _acilisgoruldu = false;
     BasliklariKur();
     KimlikBilgileriniAl();
-    SunucuAdresiniKur();
+    SunucuBaglantisiniKur(ProgramBaglantisi());
 }
 
 void TForm1::BasliklariKur()
@@ -96,13 +108,16 @@ void TForm1::KimlikBilgileriniAl()
     sbilgi.FBILGISAYARID = BilgisayarIdAl();
 }
 
-void TForm1::SunucuAdresiniKur()
+void TForm1::SunucuBaglantisiniKur(const wire::Connection &baglanti)
 {
-    const QString host = QString::fromUtf8(endpoints::SunucuHost);
+    bagc = baglanti.Clone();
+    ui.menuler.W1->setText(bagc.Param(QStringLiteral("HostName")));
+}
+
+void TForm1::SunucuAdresiniKur(const QString &host, const QString &port)
+{
     bagc.SetParam(QStringLiteral("HostName"), host);
-    bagc.SetParam(QStringLiteral("Port"), QString::fromLatin1(endpoints::SunucuPort));
-    bagc.SetParam(QString::fromLatin1(wire::EncryptionParam), QStringLiteral("tls"));
-    bagc.SetParam(QString::fromLatin1(wire::AuthorityParam), QString::fromUtf8(endpoints::SunucuSertifikaOtoritesi));
+    bagc.SetParam(QStringLiteral("Port"), port);
     ui.menuler.W1->setText(host);
 }
 
@@ -116,19 +131,25 @@ void TForm1::Baslat()
 
 bool TForm1::GirisYap()
 {
-    int sonuc = QDialog::Rejected;
+    TSonucBilgisi bilgi;
     {
         Tgirisform giris(this);
         giris.SetBagim(bagc);
-        giris.SetBilgim(sbilgi);
-        sonuc = giris.exec();
+        if (giris.exec() == QDialog::Accepted)
+            bilgi = giris.Bilgim();
     }
-    if (sonuc != QDialog::Accepted || sbilgi.FDisip.trimmed().isEmpty()) {
+    if (bilgi.FDisip.trimmed().isEmpty()) {
         ProgramiBitir(0);
         return false;
     }
-    MusteriTipineGoreAyarla(sbilgi.FMusteriTipi);
+    OturumuAc(bilgi);
     return true;
+}
+
+void TForm1::OturumuAc(const TSonucBilgisi &bilgi)
+{
+    sbilgi.Kopyala(bilgi);
+    MusteriTipineGoreAyarla(sbilgi.FMusteriTipi);
 }
 
 void TForm1::IlkYenilemeBitti()
@@ -170,9 +191,20 @@ void TForm1::AcilisReklamAdimi()
         return;
 }
 
-void TForm1::AnaBilgiAl() { m_durum->AnaBilgiAl(); }
+void TForm1::AnaBilgiAl()
+{
+    ui.kullanicilbl->setText(sbilgi.FADI);
+    ui.cariadilbl->setText(sbilgi.FCariAdi);
+    ui.saticilbl->setText(sbilgi.FSaticiAdi + QStringLiteral(" Telefonu: ") + sbilgi.FSaticiTelefon
+                          + QStringLiteral(" email: ") + sbilgi.FSaticiMail);
+}
 
-void TForm1::BalonYaz() { m_durum->BalonYaz(); }
+void TForm1::DurumuUygula(const DurumVerisi &veri)
+{
+    AnaBilgiAl();
+    DurumGoster(ui, veri);
+    _acilisadet = veri.acilisAdet ? *veri.acilisAdet : 0;
+}
 
 void TForm1::MusteriTipineGoreAyarla(int tip)
 {

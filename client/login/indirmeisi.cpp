@@ -2,37 +2,35 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QSaveFile>
 
 namespace {
 
 constexpr int ZamanAsimiMs = 60000;
 
-QNetworkRequest IndirmeIstegi(const QUrl &adres)
+HttpIstegi IndirmeIstegi(const QUrl &adres)
 {
-    QNetworkRequest request(adres);
-    request.setTransferTimeout(ZamanAsimiMs);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-    request.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
-    request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
-    request.setRawHeader("Accept",
-                         "text/html,application/xhtml+xml,application/xml;q=0.9,image/webp,image/apng,*/*;q=0.8");
+    HttpIstegi istek;
+    istek.adres = adres;
+    istek.baglanmaSuresiMs = ZamanAsimiMs;
+    istek.okumaSuresiMs = ZamanAsimiMs;
     // The manager itself offers gzip and deflate (and newer packings) and unpacks the body;
     // naming Accept-Encoding here would hand over the packed bytes.
-    request.setRawHeader("Accept-Language", "en-US,tr-TR;q=0.8,tr;q=0.6,en;q=0.4");
-    request.setRawHeader("User-Agent",
-                         "Mozilla/5.0 (Windows NT 10.0; Win64; x64) AppleWebKit/537.36 (KHTML, like Gecko) "
-                         "Chrome/60.0.3112.32 Safari/537.36");
-    return request;
+    istek.basliklar = {
+        {"Accept", "text/html,application/xhtml+xml,application/xml;q=0.9,image/webp,image/apng,*/*;q=0.8"},
+        {"Accept-Language", "en-US,tr-TR;q=0.8,tr;q=0.6,en;q=0.4"},
+        {"User-Agent", "Mozilla/5.0 (Windows NT 10.0; Win64; x64) AppleWebKit/537.36 (KHTML, like Gecko) "
+                       "Chrome/60.0.3112.32 Safari/537.36"},
+    };
+    return istek;
 }
 
 } // namespace
 
-IndirmeIsi::IndirmeIsi(QUrl adres, QString hedefYol)
+IndirmeIsi::IndirmeIsi(QUrl adres, QString hedefYol, IptalBayragi iptal)
     : adres(std::move(adres))
     , hedefYol(std::move(hedefYol))
+    , iptal(std::move(iptal))
 {
 }
 
@@ -40,61 +38,41 @@ void IndirmeIsi::Baslat()
 {
     QDir().mkpath(QFileInfo(hedefYol).absolutePath());
     if (QFile::exists(hedefYol) && !QFile::remove(hedefYol)) {
-        Basarisiz(QStringLiteral("Eski dosya silinemedi: ") + hedefYol);
+        emit Hata(QStringLiteral("Eski dosya silinemedi: ") + hedefYol);
         return;
     }
-    dosya = new QSaveFile(hedefYol, this);
-    if (!dosya->open(QIODevice::WriteOnly)) {
-        Basarisiz(dosya->errorString());
+    QSaveFile dosya(hedefYol);
+    if (!dosya.open(QIODevice::WriteOnly)) {
+        emit Hata(dosya.errorString());
         return;
     }
-    manager = new QNetworkAccessManager(this);
-    reply = manager->get(IndirmeIstegi(adres));
-    connect(reply, &QNetworkReply::downloadProgress, this, &IndirmeIsi::Ilerleme);
-    connect(reply, &QNetworkReply::readyRead, this, &IndirmeIsi::VeriGeldi);
-    connect(reply, &QNetworkReply::finished, this, &IndirmeIsi::Bitti);
-}
+    qint64 yazilan = 0;
+    bool yazmaHatasi = false;
+    HttpIstegi istek = IndirmeIstegi(adres);
+    istek.iptal = iptal;
+    istek.ilerleme = [this](qint64 okunan, qint64 toplam) { emit Ilerleme(okunan, toplam); };
+    istek.parcaAl = [&](const QByteArray &parca) {
+        yazmaHatasi = dosya.write(parca) != parca.size();
+        yazilan += parca.size();
+        return !yazmaHatasi;
+    };
+    const HttpCevabi cevap = HttpGetir(istek);
 
-void IndirmeIsi::VeriGeldi()
-{
-    const QByteArray parca = reply->readAll();
+    QString hata;
     if (yazmaHatasi)
-        return;
-    if (dosya->write(parca) != parca.size()) {
-        yazmaHatasi = true;
-        reply->abort();
-        return;
-    }
-    yazilan += parca.size();
-}
-
-void IndirmeIsi::Bitti()
-{
-    VeriGeldi();
-    reply->deleteLater();
-    const int durum = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (yazmaHatasi)
-        Basarisiz(dosya->errorString());
-    else if (reply->error() != QNetworkReply::NoError)
-        Basarisiz(reply->errorString());
-    else if (durum < 200 || durum > 299)
-        Basarisiz(QStringLiteral("HTTP %1 %2")
-                      .arg(durum)
-                      .arg(reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString()));
+        hata = dosya.errorString();
+    else if (!cevap.basarili)
+        hata = cevap.hata;
     else if (yazilan == 0)
-        Basarisiz(QStringLiteral("Sunucu boş bir dosya gönderdi."));
-    else if (!dosya->commit())
-        Basarisiz(dosya->errorString());
-    else {
-        // A setup program must be runnable; on Linux a fresh file is not.
-        QFile::setPermissions(hedefYol, QFile::permissions(hedefYol) | QFileDevice::ExeOwner | QFileDevice::ExeUser);
-        emit Tamamlandi(hedefYol);
+        hata = QStringLiteral("Sunucu boş bir dosya gönderdi.");
+    else if (!dosya.commit())
+        hata = dosya.errorString();
+    if (!hata.isEmpty()) {
+        dosya.cancelWriting();
+        emit Hata(hata);
+        return;
     }
-}
-
-void IndirmeIsi::Basarisiz(const QString &metin)
-{
-    if (dosya)
-        dosya->cancelWriting();
-    emit Hata(metin);
+    // A setup program must be runnable; on Linux a fresh file is not.
+    QFile::setPermissions(hedefYol, QFile::permissions(hedefYol) | QFileDevice::ExeOwner | QFileDevice::ExeUser);
+    emit Tamamlandi(hedefYol);
 }

@@ -1,8 +1,5 @@
 #include "client/util/baglantiac.h"
 
-#include "client/util/mesajlar.h"
-#include "platform/ui/async.h"
-#include "platform/ui/mesajgoster.h"
 #include "platform/wire/errors.h"
 
 #include <QMutex>
@@ -32,27 +29,23 @@ void Bekle(int ms)
 
 } // namespace
 
-bool BaglantiAc(wire::Connection &connection, bool reporting)
+bool BaglantiAc(wire::Connection &connection)
 {
     connection.Close();
-    QString mesaj = BaglantiHatasiMesaji;
     for (int deneme = 0; deneme < DenemeSayisi; ++deneme) {
         try {
             connection.Open();
             break;
-        } catch (const wire::SecurityError &guvensiz) {
-            // An unverifiable server stays unverifiable: no further attempt, and its own reason.
-            mesaj = guvensiz.Text();
+        } catch (const wire::SecurityError &) {
+            // An unverifiable server stays unverifiable: no further attempt (the connection
+            // keeps the reason, SecurityFailure).
             break;
         } catch (const wire::ConnectionError &) {
             connection.Close();
             Bekle(BeklemeMs);
         }
     }
-    const bool acik = connection.IsOpen();
-    if (!acik && reporting)
-        RunOnUiThread([mesaj] { MesajGoster(mesaj, MesajTuru::Hata, mbOK, 0, mbOK); });
-    return acik;
+    return connection.IsOpen();
 }
 
 void BaglantiBeklemesiKur(std::function<void(int ms)> pause)
