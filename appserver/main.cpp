@@ -8,6 +8,7 @@
 #include "appserver/net/signalwatcher.h"
 #include "appserver/net/tlsconfiguration.h"
 #include "appserver/serveroptions.h"
+#include "appserver/web/updatesigner.h"
 #include "appserver/web/website.h"
 #include "protocol/kimlik.h"
 #include "platform/wire/errors.h"
@@ -37,6 +38,18 @@ int Notify(const ServerOptions &options)
         LogLine(QStringLiteral("notify failed: ") + error.Text());
         return 1;
     }
+}
+
+int SignUpdate(const ServerOptions &options)
+{
+    QString publicKey;
+    QString error;
+    if (!SignUpdateFile(options.signKey, options.signFile, &publicKey, &error)) {
+        LogLine(QStringLiteral("sign-update: ") + error);
+        return 1;
+    }
+    Print(QStringLiteral("signed %1.sig  public key: %2").arg(options.signFile, publicKey));
+    return 0;
 }
 
 void PrepareDatabase(Database &database, const ServerOptions &options)
@@ -76,6 +89,8 @@ int main(int argc, char *argv[])
     const ServerOptions &options = *parsed;
     if (options.command == ServerOptions::Command::Notify)
         return Notify(options);
+    if (options.command == ServerOptions::Command::SignUpdate)
+        return SignUpdate(options);
     SetCallLogEnabled(!options.quiet);
 
     Database database(options.dbPath);

@@ -60,11 +60,13 @@ std::optional<ServerOptions> ParseServerOptions(const QStringList &arguments, QS
     QCommandLineParser parser;
     parser.setApplicationDescription(
         QStringLiteral("Zelvan Oto Parts B2B application server and web-site stand-in.\n"
-                       "  zelvan-appserver [options]          serve\n"
-                       "  zelvan-appserver notify [options]   push a notification to the running server"));
+                       "  zelvan-appserver [options]                        serve\n"
+                       "  zelvan-appserver notify [options]                 push a notification to the running server\n"
+                       "  zelvan-appserver sign-update --key KEY.pem FILE   write FILE.sig, the update site's signature"));
     parser.addHelpOption();
     parser.addVersionOption();
-    parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("nothing to serve, or \"notify\""));
+    parser.addPositionalArgument(QStringLiteral("command"),
+                                 QStringLiteral("nothing to serve, \"notify\", or \"sign-update\" and the file"));
     const QCommandLineOption listen("listen", "Address and port of the method endpoint (default 127.0.0.1:9091; port 0 picks a free port and prints it). For notify: the running server's endpoint, loopback only.", "ADDR:PORT");
     const QCommandLineOption db("db", "SQLite database file (default zelvan.sqlite).", "PATH");
     const QCommandLineOption demo("demo", "Fill an empty database with the demo data set.");
@@ -82,8 +84,9 @@ std::optional<ServerOptions> ParseServerOptions(const QStringList &arguments, QS
     const QCommandLineOption quiet("quiet", "No log line per call.");
     const QCommandLineOption carino("carino", "notify: only the channels of this customer (default: all).", "N");
     const QCommandLineOption text("text", "notify: the message text.", "T");
+    const QCommandLineOption key("key", "sign-update: the Ed25519 private key (PEM, openssl genpkey -algorithm ed25519).", "PATH");
     parser.addOptions({listen, db, demo, demoItems, demoUser, webListen, webPort, tlsPort, tlsCert, tlsKey, updateFile,
-                       frameTimeout, workers, clientVersion, quiet, carino, text});
+                       frameTimeout, workers, clientVersion, quiet, carino, text, key});
     parser.process(arguments);
 
     ServerOptions options;
@@ -92,10 +95,17 @@ std::optional<ServerOptions> ParseServerOptions(const QStringList &arguments, QS
         return std::nullopt;
     };
     const QStringList positional = parser.positionalArguments();
-    if (positional.size() > 1 || (positional.size() == 1 && positional.first() != QLatin1String("notify")))
-        return fail(QStringLiteral("unknown command: %1").arg(positional.join(u' ')));
-    if (!positional.isEmpty())
+    if (positional.size() == 1 && positional.first() == QLatin1String("notify")) {
         options.command = ServerOptions::Command::Notify;
+    } else if (positional.size() == 2 && positional.first() == QLatin1String("sign-update")) {
+        options.command = ServerOptions::Command::SignUpdate;
+        options.signFile = positional.at(1);
+        options.signKey = parser.value(key);
+        if (options.signKey.isEmpty())
+            return fail(QStringLiteral("sign-update wants --key"));
+    } else if (!positional.isEmpty()) {
+        return fail(QStringLiteral("unknown command: %1").arg(positional.join(u' ')));
+    }
     if (parser.isSet(listen) && !ParseListen(parser.value(listen), options))
         return fail(QStringLiteral("--listen wants ADDRESS:PORT, got %1").arg(parser.value(listen)));
     if (parser.isSet(db))

@@ -9,7 +9,7 @@
 // The command line of zelvan-appserver.
 struct ServerOptions
 {
-    enum class Command { Serve, Notify };
+    enum class Command { Serve, Notify, SignUpdate };
 
     Command command = Command::Serve;
     QHostAddress listenAddress = QHostAddress::LocalHost;
@@ -30,6 +30,8 @@ struct ServerOptions
     bool quiet = false;
     int notifyCarino = 0;
     QString notifyText;
+    QString signKey;  // sign-update: the PEM private key
+    QString signFile; // sign-update: the setup program
 };
 
 // Parses arguments (argv[0] first). --help and --version print and exit; a bad value

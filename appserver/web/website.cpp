@@ -48,7 +48,9 @@ void WebSite::AddPlainRoutes()
     });
     m_plain.route("/resimgoster.ashx", [this](const QHttpServerRequest &request) { return Picture(request); });
     m_plain.route("/formmailgonder.aspx", [this](const QHttpServerRequest &request) { return RequestForm(request); });
-    m_plain.route("/exe/TorvexSetup.exe", [this]() { return UpdateFile(); });
+    // The longer path first: a route's path also matches the paths it starts.
+    m_plain.route("/exe/TorvexSetup.exe.sig", [this]() { return UpdateFile(m_updateFile + QStringLiteral(".sig")); });
+    m_plain.route("/exe/TorvexSetup.exe", [this]() { return UpdateFile(m_updateFile); });
     m_plain.route("/", [this]() { return StartPage(); });
 }
 
@@ -124,11 +126,11 @@ QHttpServerResponse WebSite::RequestForm(const QHttpServerRequest &request)
                     .arg(id.toHtmlEscaped()));
 }
 
-QHttpServerResponse WebSite::UpdateFile()
+QHttpServerResponse WebSite::UpdateFile(const QString &path) const
 {
-    if (m_updateFile.isEmpty() || !QFileInfo(m_updateFile).isFile())
+    if (m_updateFile.isEmpty() || !QFileInfo(path).isFile())
         return QHttpServerResponse(QHttpServerResponse::StatusCode::NotFound);
-    QHttpServerResponse response = QHttpServerResponse::fromFile(m_updateFile);
+    QHttpServerResponse response = QHttpServerResponse::fromFile(path);
     response.setHeader("Content-Type", "application/octet-stream");
     return response;
 }

@@ -8,7 +8,7 @@
 class Database;
 
 // The wholesaler's web-site stand-in: address echo, item pictures, start page, request form,
-// update file over plain HTTP, and the payment page over TLS. Every connection is guarded
+// update file with its signature over plain HTTP, and the payment page over TLS. Every connection is guarded
 // (RequestGuard): small bodies only, and a request must arrive whole within requestTimeoutMs.
 class WebSite
 {
@@ -26,7 +26,8 @@ private:
     QHttpServerResponse Picture(const QHttpServerRequest &request);
     QHttpServerResponse StartPage();
     QHttpServerResponse RequestForm(const QHttpServerRequest &request);
-    QHttpServerResponse UpdateFile();
+    // The update file or its signature; 404 without --update-file or when the file is missing.
+    QHttpServerResponse UpdateFile(const QString &path) const;
     static QHttpServerResponse PaymentPage(const QHttpServerRequest &request);
 
     Database &m_database;
