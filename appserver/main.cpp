@@ -10,8 +10,8 @@
 #include "appserver/serveroptions.h"
 #include "appserver/web/updatesigner.h"
 #include "appserver/web/website.h"
-#include "protocol/kimlik.h"
 #include "platform/wire/errors.h"
+#include "protocol/kimlik.h"
 
 #include <QCoreApplication>
 
@@ -30,8 +30,8 @@ int Notify(const ServerOptions &options)
 {
     try {
         const QJsonValue message = options.notifyText.isEmpty() ? QJsonValue(true) : QJsonValue(options.notifyText);
-        const int reached = SendAdminNotify(options.listenAddress, options.listenPort, options.notifyCarino, message,
-                                            options.tlsCert);
+        const int reached =
+            SendAdminNotify(options.listenAddress, options.listenPort, options.notifyCarino, message, options.tlsCert);
         Print(QStringLiteral("notified %1 channel(s)").arg(reached));
         return 0;
     } catch (const wire::Error &error) {
@@ -109,8 +109,8 @@ int main(int argc, char *argv[])
             return 1;
         }
     }
-    auto server = std::make_unique<AppServer>(database, options.workers, options.frameTimeoutMs,
-                                              options.clientVersion, tls);
+    auto server =
+        std::make_unique<AppServer>(database, options.workers, options.frameTimeoutMs, options.clientVersion, tls);
     if (!server->Listen(options.listenAddress, options.listenPort, &error)) {
         LogLine(QStringLiteral("cannot listen on %1:%2: %3").arg(options.listenAddress.toString()).arg(options.listenPort).arg(error));
         return 1;

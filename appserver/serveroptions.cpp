@@ -58,11 +58,11 @@ bool ParseClientVersion(const QString &text, int *version)
 std::optional<ServerOptions> ParseServerOptions(const QStringList &arguments, QString *error)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Zelvan Oto Parts B2B application server and web-site stand-in.\n"
-                       "  zelvan-appserver [options]                        serve\n"
-                       "  zelvan-appserver notify [options]                 push a notification to the running server\n"
-                       "  zelvan-appserver sign-update --key KEY.pem FILE   write FILE.sig, the update site's signature"));
+    parser.setApplicationDescription(QStringLiteral(
+        "Zelvan Oto Parts B2B application server and web-site stand-in.\n"
+        "  zelvan-appserver [options]                        serve\n"
+        "  zelvan-appserver notify [options]                 push a notification to the running server\n"
+        "  zelvan-appserver sign-update --key KEY.pem FILE   write FILE.sig, the update site's signature"));
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addPositionalArgument(QStringLiteral("command"),
@@ -72,19 +72,30 @@ std::optional<ServerOptions> ParseServerOptions(const QStringList &arguments, QS
     const QCommandLineOption demo("demo", "Fill an empty database with the demo data set.");
     const QCommandLineOption demoItems("demo-items", "Number of stock items of the demo data (default 5000).", "N");
     const QCommandLineOption demoUser("demo-user", "Demo user bound to this computer: BAYI3 (type 3 dealer, the default), BAYI4 (type 4 dealer), SATICI1 or SATICI2 (salespersons of types 1 and 2).", "NAME");
-    const QCommandLineOption webListen("web-listen", "Address of the web-site stand-in and the payment page (default 127.0.0.1; 0.0.0.0 for every interface).", "ADDR");
+    const QCommandLineOption webListen(
+        "web-listen",
+        "Address of the web-site stand-in and the payment page (default 127.0.0.1; 0.0.0.0 for every interface).",
+        "ADDR");
     const QCommandLineOption webPort("web-port", "Port of the web-site stand-in (default 8080, 0 off).", "N");
     const QCommandLineOption tlsPort("tls-port", "Port of the payment page over TLS (default 8443, 0 off).", "N");
-    const QCommandLineOption tlsCert("tls-cert", "PEM certificate (with its chain) of this server. With it and --tls-key the method port and the notification channel speak TLS only, and the payment page is served. For notify: the running server's certificate, to reach it over TLS.", "PATH");
+    const QCommandLineOption tlsCert("tls-cert",
+                                     "PEM certificate (with its chain) of this server. With it and --tls-key the "
+                                     "method port and the notification channel speak TLS only, and the payment page is "
+                                     "served. For notify: the running server's certificate, to reach it over TLS.",
+                                     "PATH");
     const QCommandLineOption tlsKey("tls-key", "PEM private key of the certificate.", "PATH");
-    const QCommandLineOption updateFile("update-file", "File served as /exe/TorvexSetup.exe, with its detached signature FILE.sig as /exe/TorvexSetup.exe.sig (404 without them).", "PATH");
+    const QCommandLineOption updateFile("update-file",
+                                        "File served as /exe/TorvexSetup.exe, with its detached signature FILE.sig as "
+                                        "/exe/TorvexSetup.exe.sig (404 without them).",
+                                        "PATH");
     const QCommandLineOption frameTimeout("frame-timeout-ms", "Time a client has to complete a frame (default 60000).", "MS");
     const QCommandLineOption workers("workers", "Worker threads for method calls (default 8).", "N");
     const QCommandLineOption clientVersion("client-version", "Client version this server expects and sends to every computer at login, 1..999 (default 3); any other makes the client update itself.", "N");
     const QCommandLineOption quiet("quiet", "No log line per call.");
     const QCommandLineOption carino("carino", "notify: only the channels of this customer (default: all).", "N");
     const QCommandLineOption text("text", "notify: the message text.", "T");
-    const QCommandLineOption key("key", "sign-update: the Ed25519 private key (PEM, openssl genpkey -algorithm ed25519).", "PATH");
+    const QCommandLineOption key(
+        "key", "sign-update: the Ed25519 private key (PEM, openssl genpkey -algorithm ed25519).", "PATH");
     parser.addOptions({listen, db, demo, demoItems, demoUser, webListen, webPort, tlsPort, tlsCert, tlsKey, updateFile,
                        frameTimeout, workers, clientVersion, quiet, carino, text, key});
     parser.process(arguments);

@@ -50,8 +50,7 @@ bool Verify(const QByteArray &publicKey, const QByteArray &data, const QByteArra
         return false;
     return crypto_sign_verify_detached(reinterpret_cast<const unsigned char *>(signature.constData()),
                                        reinterpret_cast<const unsigned char *>(data.constData()), quint64(data.size()),
-                                       reinterpret_cast<const unsigned char *>(publicKey.constData()))
-           == 0;
+                                       reinterpret_cast<const unsigned char *>(publicKey.constData())) == 0;
 }
 
 } // namespace updatesignature

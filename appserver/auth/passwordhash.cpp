@@ -28,8 +28,7 @@ QString Hash(const QString &password)
     Turns().acquire();
     const QSemaphoreReleaser release(Turns());
     if (crypto_pwhash_str_alg(hash, utf8.constData(), quint64(utf8.size()), OpsLimit, MemLimit,
-                              crypto_pwhash_ALG_ARGON2ID13)
-        != 0)
+                              crypto_pwhash_ALG_ARGON2ID13) != 0)
         throw std::runtime_error("the password hash could not be computed (out of memory)");
     return QString::fromLatin1(hash);
 }

@@ -34,7 +34,8 @@ QString Issue(const QSqlDatabase &db, int sirano, const QString &computerId)
     EnsureSodium();
     QByteArray random(TokenBytes, Qt::Uninitialized);
     randombytes_buf(random.data(), size_t(random.size()));
-    const QString token = QString::fromLatin1(random.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals));
+    const QString token =
+        QString::fromLatin1(random.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals));
     Transaction transaction(db);
     Run(db, "DELETE FROM oturumlar WHERE sonkullanim < ?", {Now() - IdleSeconds});
     Run(db, "INSERT INTO oturumlar (ozet, kullanici, bilgisayarid, sonkullanim) VALUES (?, ?, ?, ?)",

@@ -16,8 +16,8 @@ const char *const UserColumns =
 
 Caller FromRow(const QSqlQuery &row)
 {
-    return Caller{row.value(0).toInt(), row.value(1).toInt(), row.value(2).toInt(), row.value(3).toInt(),
-                  row.value(4).toInt() == 1, row.value(5).toString()};
+    return Caller{row.value(0).toInt(), row.value(1).toInt(),      row.value(2).toInt(),
+                  row.value(3).toInt(), row.value(4).toInt() == 1, row.value(5).toString()};
 }
 
 // A hash no password matches, verified in place of a missing user's.

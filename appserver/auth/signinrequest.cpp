@@ -19,8 +19,11 @@ QString Member(const QJsonObject &hello, const char *name)
 } // namespace
 
 SignInRequest::SignInRequest(const QJsonObject &hello)
-    : m_user(Member(hello, "user")), m_password(Member(hello, "password")), m_token(Member(hello, "token")),
-      m_computerId(Member(hello, "computer")), m_channel(hello.contains(QLatin1String("channel")))
+    : m_user(Member(hello, "user"))
+    , m_password(Member(hello, "password"))
+    , m_token(Member(hello, "token"))
+    , m_computerId(Member(hello, "computer"))
+    , m_channel(hello.contains(QLatin1String("channel")))
 {
     const QJsonValue carino = hello.value(QLatin1String("carino"));
     if (carino.isDouble())

@@ -129,6 +129,16 @@ void RunAll(const QSqlDatabase &db, const QStringList &statements)
         Run(db, ForEngine(db, statement));
 }
 
+// After the hashes are in: the plain passwords go, the sessions come.
+const QStringList Version2Statements = {
+    "ALTER TABLE kullanicilar DROP COLUMN sifre",
+    R"(CREATE TABLE oturumlar (
+        ozet TEXT PRIMARY KEY,
+        kullanici INTEGER NOT NULL REFERENCES kullanicilar (sirano) ON DELETE CASCADE,
+        bilgisayarid TEXT NOT NULL, sonkullanim BIGINT NOT NULL))",
+    "CREATE INDEX oturumlar_sonkullanim ON oturumlar (sonkullanim)",
+};
+
 // Passwords were kept as typed; from here on only their Argon2id hashes are, and the sessions
 // that a password sign-in opens are kept by the hash of their token.
 void Version2(const QSqlDatabase &db)
@@ -140,14 +150,7 @@ void Version2(const QSqlDatabase &db)
         plain.append({users.value(0).toInt(), users.value(1).toString()});
     for (const auto &[sirano, sifre] : plain)
         Run(db, "UPDATE kullanicilar SET sifreozeti = ? WHERE sirano = ?", {passwordhash::Hash(sifre), sirano});
-    RunAll(db, {
-        "ALTER TABLE kullanicilar DROP COLUMN sifre",
-        R"(CREATE TABLE oturumlar (
-            ozet TEXT PRIMARY KEY,
-            kullanici INTEGER NOT NULL REFERENCES kullanicilar (sirano) ON DELETE CASCADE,
-            bilgisayarid TEXT NOT NULL, sonkullanim BIGINT NOT NULL))",
-        "CREATE INDEX oturumlar_sonkullanim ON oturumlar (sonkullanim)",
-    });
+    RunAll(db, Version2Statements);
 }
 
 const QList<std::function<void(const QSqlDatabase &)>> Steps = {

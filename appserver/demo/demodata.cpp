@@ -129,7 +129,8 @@ void FillCustomers(const QSqlDatabase &db, DemoRandom &random)
         Run(db,
             "INSERT INTO kullanicilar (sirano, adi, sifreozeti, mail, musteritipi, carino, saticino) "
             "VALUES (?, ?, ?, ?, ?, ?, ?)",
-            {sirano++, user.name, passwordhash::Hash(QString::fromLatin1(DemoPassword)), QString::fromLatin1(user.name).toLower() + "@example.com", user.type,
+            {sirano++, user.name, passwordhash::Hash(QString::fromLatin1(DemoPassword)),
+             QString::fromLatin1(user.name).toLower() + "@example.com", user.type,
              user.carino ? QVariant(user.carino) : QVariant(QMetaType::fromType<int>()),
              user.saticino ? QVariant(user.saticino) : QVariant(QMetaType::fromType<int>())});
     }

@@ -3,8 +3,7 @@
 #include <QList>
 
 // Documents a call may name by number; each belongs to one customer.
-enum class Belge
-{
+enum class Belge {
     SepetSatiri, // a basket line (sepet.sirano)
 };
 
@@ -56,7 +55,9 @@ public:
     const QList<DocumentParam> &Documents() const { return m_documents; }
 
 private:
-    explicit AccessRule(Kind kind) : m_kind(kind) {}
+    explicit AccessRule(Kind kind)
+        : m_kind(kind)
+    {}
 
     Kind m_kind;
     QList<int> m_loginRecords;

@@ -20,7 +20,8 @@ const QString DocumentRefused = QStringLiteral("Kayıt bulunamadı ya da bu kay�
 const char *OwnerQuery(Belge kind)
 {
     switch (kind) {
-    case Belge::SepetSatiri: return "SELECT carino FROM sepet WHERE sirano = ?";
+    case Belge::SepetSatiri:
+        return "SELECT carino FROM sepet WHERE sirano = ?";
     }
     return nullptr;
 }
@@ -54,8 +55,8 @@ int Authorise(const QSqlDatabase &db, const ConnectionIdentity &identity, const 
     for (int param : rule.Customers())
         Agree(customer, wire::ToInt32(params.at(param)), CustomerRefused);
     for (const AccessRule::DocumentParam &document : rule.Documents()) {
-        const QVariant owner = Scalar(db, QString::fromLatin1(OwnerQuery(document.kind)),
-                                      {wire::ToInt32(params.at(document.param))});
+        const QVariant owner =
+            Scalar(db, QString::fromLatin1(OwnerQuery(document.kind)), {wire::ToInt32(params.at(document.param))});
         if (!owner.isValid())
             throw AccessDenied(DocumentRefused);
         Agree(customer, owner.toInt(), DocumentRefused);
@@ -77,12 +78,14 @@ bool MayActFor(const QSqlDatabase &db, const Caller &caller, int carino)
         return Scalar(db, "SELECT 1 FROM cariler WHERE carino = ? AND aktif = 1 AND saticino = ?",
                       {carino, caller.saticino})
             .isValid();
-    case 2: return Scalar(db, "SELECT 1 FROM cariler WHERE carino = ? AND aktif = 1", {carino}).isValid();
+    case 2:
+        return Scalar(db, "SELECT 1 FROM cariler WHERE carino = ? AND aktif = 1", {carino}).isValid();
     case 3:
     case 4:
-        return caller.carino == carino
-               && Scalar(db, "SELECT 1 FROM cariler WHERE carino = ? AND aktif = 1", {carino}).isValid();
-    default: return false;
+        return caller.carino == carino &&
+               Scalar(db, "SELECT 1 FROM cariler WHERE carino = ? AND aktif = 1", {carino}).isValid();
+    default:
+        return false;
     }
 }
 
@@ -92,12 +95,15 @@ void CheckAgainstCatalogue(const QString &method, const AccessRule &rule)
     if (!entry)
         throw std::logic_error(("no catalogue row for " + method).toStdString());
     auto expect = [&](int param, catalogue::Kind kind, const char *what) {
-        if (param < 0 || param >= entry->params.size() || entry->params[param].out
-            || entry->params[param].kind != kind)
-            throw std::logic_error(QStringLiteral("%1: parameter %2 is not %3").arg(method).arg(param).arg(QLatin1String(what)).toStdString());
+        if (param < 0 || param >= entry->params.size() || entry->params[param].out || entry->params[param].kind != kind)
+            throw std::logic_error(QStringLiteral("%1: parameter %2 is not %3")
+                                       .arg(method)
+                                       .arg(param)
+                                       .arg(QLatin1String(what))
+                                       .toStdString());
     };
-    if (rule.GetKind() == AccessRule::Kind::Customer && rule.LoginRecords().isEmpty() && rule.Customers().isEmpty()
-        && rule.Documents().isEmpty())
+    if (rule.GetKind() == AccessRule::Kind::Customer && rule.LoginRecords().isEmpty() && rule.Customers().isEmpty() &&
+        rule.Documents().isEmpty())
         throw std::logic_error((method + ": a customer rule must name where the customer comes from").toStdString());
     for (int param : rule.LoginRecords()) {
         expect(param, catalogue::Kind::Object, "a login record");

@@ -13,7 +13,9 @@
 // A call the access rules refuse; its text goes to the user as it is.
 struct AccessDenied : std::runtime_error
 {
-    explicit AccessDenied(const QString &message) : std::runtime_error(message.toStdString()) {}
+    explicit AccessDenied(const QString &message)
+        : std::runtime_error(message.toStdString())
+    {}
 };
 
 namespace authorisation {

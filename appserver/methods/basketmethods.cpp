@@ -106,8 +106,8 @@ int SepetEkle2(const QSqlDatabase &db, const Caller &caller, const SatirGirdisi 
     Run(db,
         "INSERT INTO sepet (carino, stokno, barkod, stokadi, miktar, birimfiyat, kdv, ind1, ind2, ind3, ind4, "
         "kampanyali, verenid, sec, eklenme) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 1, ?)",
-        {line.carino, line.stokno, item.value(0), item.value(1), line.miktar, fiyat, item.value(2), rates[0],
-         rates[1], rates[2], rates[3], kampanyali ? 1 : 0, caller.sirano, Now()});
+        {line.carino, line.stokno, item.value(0), item.value(1), line.miktar, fiyat, item.value(2), rates[0], rates[1],
+         rates[2], rates[3], kampanyali ? 1 : 0, caller.sirano, Now()});
     transaction.Commit();
     return 1;
 }

@@ -8,7 +8,8 @@
 
 namespace loginmethods {
 
-TSonucBilgisi BuyukGetir(const QSqlDatabase &db, const QString &idsi, int clientVersion, const ConnectionIdentity &identity)
+TSonucBilgisi BuyukGetir(const QSqlDatabase &db, const QString &idsi, int clientVersion,
+                         const ConnectionIdentity &identity)
 {
     TSonucBilgisi record;
     // The expected client version goes to unknown computers too: the client checks the

@@ -3,8 +3,8 @@
 #include "appserver/db/query.h"
 #include "appserver/db/searchkey.h"
 #include "appserver/methods/customers.h"
-#include "appserver/methods/pricing.h"
 #include "appserver/methods/methodregistry.h"
+#include "appserver/methods/pricing.h"
 #include "appserver/methods/tablebuilder.h"
 #include "platform/wire/values.h"
 

@@ -28,7 +28,8 @@ int SendAdminNotify(const QHostAddress &address, quint16 port, int carino, const
         if (!socket.waitForEncrypted(TimeoutMs))
             throw wire::ConnectionError(QStringLiteral("cannot reach the server over TLS: ") + socket.errorString());
         if (socket.peerCertificate() != expected.first())
-            throw wire::SecurityError(QStringLiteral("the server does not present the certificate ") + serverCertificate);
+            throw wire::SecurityError(QStringLiteral("the server does not present the certificate ") +
+                                      serverCertificate);
     }
     wire::WriteFrame(socket, {{"hello", "datasnap/"}, {"protocol", 1}}, TimeoutMs);
     wire::ReadFrame(socket, TimeoutMs);

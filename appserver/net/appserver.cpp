@@ -9,8 +9,10 @@
 
 AppServer::AppServer(Database &database, int workers, int frameTimeoutMs, int clientVersion,
                      std::optional<QSslConfiguration> tls, QObject *parent)
-    : QObject(parent), m_dispatcher(database, m_hub, workers, clientVersion),
-      m_services{m_dispatcher, m_hub, m_limiter, m_output, frameTimeoutMs}, m_server(std::move(tls))
+    : QObject(parent)
+    , m_dispatcher(database, m_hub, workers, clientVersion)
+    , m_services{m_dispatcher, m_hub, m_limiter, m_output, frameTimeoutMs}
+    , m_server(std::move(tls))
 {
     m_server.setMaxPendingConnections(64);
     connect(&m_server, &QTcpServer::pendingConnectionAvailable, this, &AppServer::Accept);

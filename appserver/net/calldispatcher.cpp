@@ -47,7 +47,8 @@ void CallDispatcher::Submit(QObject *receiver, const QJsonObject &call, const Co
                             ReplySink sink)
 {
     auto reply = std::make_shared<QJsonObject>();
-    Run(receiver, Lane::Calls,
+    Run(
+        receiver, Lane::Calls,
         [this, call, identity, reply](const QSqlDatabase &db) { *reply = Execute(db, call, identity); },
         [reply, sink = std::move(sink)]() { sink(*reply); });
 }
@@ -59,13 +60,16 @@ void CallDispatcher::Run(QObject *receiver, Lane lane, Work work, std::function<
         ++m_passwordJobs;
         m_passwordPool.start([this, pending = std::move(pending)]() mutable {
             pending.work(WorkerConnection());
-            QMetaObject::invokeMethod(this, [this, pending = std::move(pending)]() {
-                --m_passwordJobs;
-                if (pending.receiver)
-                    pending.done();
-                if (Idle())
-                    emit BecameIdle();
-            }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this,
+                [this, pending = std::move(pending)]() {
+                    --m_passwordJobs;
+                    if (pending.receiver)
+                        pending.done();
+                    if (Idle())
+                        emit BecameIdle();
+                },
+                Qt::QueuedConnection);
         });
         return;
     }
@@ -80,11 +84,14 @@ void CallDispatcher::Start(Pending pending)
     ++m_running;
     m_pool.start([this, pending = std::move(pending)]() mutable {
         pending.work(WorkerConnection());
-        QMetaObject::invokeMethod(this, [this, pending = std::move(pending)]() {
-            if (pending.receiver)
-                pending.done();
-            Finished();
-        }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this,
+            [this, pending = std::move(pending)]() {
+                if (pending.receiver)
+                    pending.done();
+                Finished();
+            },
+            Qt::QueuedConnection);
     });
 }
 

@@ -30,7 +30,10 @@ const QString TooManyAttempts =
 } // namespace
 
 ClientSession::ClientSession(QTcpSocket *socket, SessionServices &services, QObject *parent)
-    : QObject(parent), m_socket(socket), m_services(services), m_peer(socket->peerAddress())
+    : QObject(parent)
+    , m_socket(socket)
+    , m_services(services)
+    , m_peer(socket->peerAddress())
 {
     m_socket->setParent(this);
     // Bounded: while a call runs, unread bytes stay in the kernel and the client must wait.
@@ -116,8 +119,7 @@ void ClientSession::Abort()
 
 bool ClientSession::MayProcess() const
 {
-    return !m_busy && !m_draining && m_state != State::Closing && m_queuedOutput == 0
-           && !m_services.output.Exhausted();
+    return !m_busy && !m_draining && m_state != State::Closing && m_queuedOutput == 0 && !m_services.output.Exhausted();
 }
 
 void ClientSession::ReadAvailable()
@@ -216,7 +218,8 @@ void ClientSession::BeginSignIn(std::shared_ptr<SignInRequest> request)
     m_deadline.stop();
     std::optional<LoginLimiter::Ticket> ticket;
     if (request->ByPassword()) {
-        ticket = m_services.limiter.Begin(request->ComputerId(), m_peer.toString(), QDateTime::currentMSecsSinceEpoch());
+        ticket =
+            m_services.limiter.Begin(request->ComputerId(), m_peer.toString(), QDateTime::currentMSecsSinceEpoch());
         if (!ticket) {
             LogLine(QStringLiteral("sign-in refused, too many attempts: user %1 from %2")
                         .arg(request->User(), m_peer.toString()));
@@ -225,8 +228,8 @@ void ClientSession::BeginSignIn(std::shared_ptr<SignInRequest> request)
             return;
         }
     }
-    const CallDispatcher::Lane lane = request->ByPassword() ? CallDispatcher::Lane::Passwords
-                                                            : CallDispatcher::Lane::Calls;
+    const CallDispatcher::Lane lane =
+        request->ByPassword() ? CallDispatcher::Lane::Passwords : CallDispatcher::Lane::Calls;
     m_services.dispatcher.Run(
         this, lane, [request](const QSqlDatabase &db) { request->Run(db); },
         [this, request, ticket]() { SignInFinished(request, ticket); });
@@ -238,14 +241,16 @@ void ClientSession::SignInFinished(const std::shared_ptr<SignInRequest> &request
     if (m_state == State::Closing)
         return;
     if (request->Failed()) {
-        LogLine(QStringLiteral("sign-in not checked, the database failed: user %1 from %2").arg(request->User(), m_peer.toString()));
+        LogLine(QStringLiteral("sign-in not checked, the database failed: user %1 from %2")
+                    .arg(request->User(), m_peer.toString()));
         CompleteHello(request, QStringLiteral("error"));
         return;
     }
     if (!request->Accepted()) {
         if (ticket)
             LogLine(QStringLiteral("sign-in failed: user %1 from %2").arg(request->User(), m_peer.toString()));
-        QTimer::singleShot(FailedSignInDelayMs, this, [this, request]() { CompleteHello(request, QStringLiteral("failed")); });
+        QTimer::singleShot(FailedSignInDelayMs, this,
+                           [this, request]() { CompleteHello(request, QStringLiteral("failed")); });
         return;
     }
     if (ticket)

@@ -55,7 +55,8 @@ private:
     void HandleFrame(const QJsonObject &frame);
     void HandleHello(const QJsonObject &frame);
     void BeginSignIn(std::shared_ptr<SignInRequest> request);
-    void SignInFinished(const std::shared_ptr<SignInRequest> &request, const std::optional<LoginLimiter::Ticket> &ticket);
+    void SignInFinished(const std::shared_ptr<SignInRequest> &request,
+                        const std::optional<LoginLimiter::Ticket> &ticket);
     void CompleteHello(const std::shared_ptr<SignInRequest> &request, const QString &status);
     void HandleCall(const QJsonObject &frame);
     void HandleAdmin(const QJsonObject &frame);

@@ -13,9 +13,9 @@ class MethodListener : public QTcpServer
 {
 public:
     explicit MethodListener(std::optional<QSslConfiguration> tls, QObject *parent = nullptr)
-        : QTcpServer(parent), m_tls(std::move(tls))
-    {
-    }
+        : QTcpServer(parent)
+        , m_tls(std::move(tls))
+    {}
 
     bool UsesTls() const { return m_tls.has_value(); }
 

@@ -10,7 +10,10 @@ class OutputBudget : public QObject
     Q_OBJECT
 
 public:
-    explicit OutputBudget(qint64 budget, QObject *parent = nullptr) : QObject(parent), m_budget(budget) {}
+    explicit OutputBudget(qint64 budget, QObject *parent = nullptr)
+        : QObject(parent)
+        , m_budget(budget)
+    {}
 
     void Change(qint64 delta);
     bool Exhausted() const { return m_queued >= m_budget; }

@@ -21,7 +21,8 @@ std::optional<QSslConfiguration> ServerTlsConfiguration(const QString &certifica
     QFile keyData(keyFile);
     const QList<QSslCertificate> chain = QSslCertificate::fromPath(certificateFile, QSsl::Pem);
     if (chain.isEmpty() || !keyData.open(QIODevice::ReadOnly)) {
-        *error = QStringLiteral("TLS needs a PEM certificate (--tls-cert) and its PEM key (--tls-key) that can be read");
+        *error =
+            QStringLiteral("TLS needs a PEM certificate (--tls-cert) and its PEM key (--tls-key) that can be read");
         return std::nullopt;
     }
     const QByteArray pem = keyData.readAll();

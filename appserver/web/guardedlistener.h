@@ -10,7 +10,9 @@ template<class Server>
 class GuardedListener : public Server
 {
 public:
-    explicit GuardedListener(int requestTimeoutMs) : m_requestTimeoutMs(requestTimeoutMs) {}
+    explicit GuardedListener(int requestTimeoutMs)
+        : m_requestTimeoutMs(requestTimeoutMs)
+    {}
 
     QTcpSocket *nextPendingConnection() override
     {

@@ -9,7 +9,9 @@ constexpr int LingerMs = 2000; // a refused peer gets this long to take its answ
 } // namespace
 
 RequestGuard::RequestGuard(QTcpSocket *socket, int requestTimeoutMs)
-    : QObject(socket), m_socket(socket), m_requestTimeoutMs(requestTimeoutMs)
+    : QObject(socket)
+    , m_socket(socket)
+    , m_requestTimeoutMs(requestTimeoutMs)
 {
     m_request.setSingleShot(true);
     m_idle.setSingleShot(true);
@@ -103,9 +105,9 @@ void RequestGuard::Refuse(int status, const char *reason)
     m_state = State::Refused;
     m_request.stop();
     const QByteArray text(reason);
-    m_socket->write("HTTP/1.1 " + QByteArray::number(status) + ' ' + text
-                    + "\r\nContent-Type: text/plain; charset=utf-8\r\nContent-Length: "
-                    + QByteArray::number(text.size()) + "\r\nConnection: close\r\n\r\n" + text);
+    m_socket->write("HTTP/1.1 " + QByteArray::number(status) + ' ' + text +
+                    "\r\nContent-Type: text/plain; charset=utf-8\r\nContent-Length: " +
+                    QByteArray::number(text.size()) + "\r\nConnection: close\r\n\r\n" + text);
     Drop();
     // What the peer still sends is read and dropped for a while, so that a client that sends its
     // whole body before it reads still finds the answer (closing on unread bytes would reset it).

@@ -44,8 +44,8 @@ bool SignUpdateFile(const QString &keyFile, const QString &file, QString *public
         return false;
     }
     QSaveFile signature(file + QStringLiteral(".sig"));
-    if (!signature.open(QIODevice::WriteOnly) || signature.write(updatesignature::Sign(seed, setup.readAll())) != 64
-        || !signature.commit()) {
+    if (!signature.open(QIODevice::WriteOnly) || signature.write(updatesignature::Sign(seed, setup.readAll())) != 64 ||
+        !signature.commit()) {
         *error = QStringLiteral("cannot write %1.sig: %2").arg(file, signature.errorString());
         return false;
     }

@@ -30,7 +30,9 @@ QString QueryValue(const QHttpServerRequest &request, const QString &key)
 } // namespace
 
 WebSite::WebSite(Database &database, QString updateFile, int requestTimeoutMs)
-    : m_database(database), m_updateFile(std::move(updateFile)), m_requestTimeoutMs(requestTimeoutMs)
+    : m_database(database)
+    , m_updateFile(std::move(updateFile))
+    , m_requestTimeoutMs(requestTimeoutMs)
 {
     AddPlainRoutes();
     m_tls.route("/qorvankart.html", [](const QHttpServerRequest &request) { return PaymentPage(request); });
@@ -59,7 +61,10 @@ bool WebSite::Listen(const QHostAddress &address, quint16 port, QString *error)
     auto *listener = new GuardedListener<QTcpServer>(m_requestTimeoutMs);
     listener->setParent(&m_plain);
     if (!listener->listen(address, port)) {
-        *error = QStringLiteral("the web port %1:%2 cannot be opened: %3").arg(address.toString()).arg(port).arg(listener->errorString());
+        *error = QStringLiteral("the web port %1:%2 cannot be opened: %3")
+                     .arg(address.toString())
+                     .arg(port)
+                     .arg(listener->errorString());
         return false;
     }
     m_plain.bind(listener);
@@ -73,7 +78,10 @@ bool WebSite::ListenTls(const QHostAddress &address, quint16 port, const QSslCon
     listener->setParent(&m_tls);
     listener->setSslConfiguration(tls);
     if (!listener->listen(address, port)) {
-        *error = QStringLiteral("the TLS port %1:%2 cannot be opened: %3").arg(address.toString()).arg(port).arg(listener->errorString());
+        *error = QStringLiteral("the TLS port %1:%2 cannot be opened: %3")
+                     .arg(address.toString())
+                     .arg(port)
+                     .arg(listener->errorString());
         return false;
     }
     m_tls.bind(listener);

@@ -40,7 +40,8 @@ wire::Connection ProgramBaglantisi()
     baglanti.SetParam(QStringLiteral("HostName"), QString::fromUtf8(endpoints::SunucuHost));
     baglanti.SetParam(QStringLiteral("Port"), QString::fromLatin1(endpoints::SunucuPort));
     baglanti.SetParam(QString::fromLatin1(wire::EncryptionParam), QStringLiteral("tls"));
-    baglanti.SetParam(QString::fromLatin1(wire::AuthorityParam), QString::fromUtf8(endpoints::SunucuSertifikaOtoritesi));
+    baglanti.SetParam(QString::fromLatin1(wire::AuthorityParam),
+                      QString::fromUtf8(endpoints::SunucuSertifikaOtoritesi));
     return baglanti;
 }
 
@@ -165,8 +166,8 @@ void TForm1::IlkYenilemeBitti()
 void TForm1::GeriBildirimKaydet()
 {
     // The channel reaches the same endpoint as the shared connection, signed in as it is.
-    m_geriBildirim = std::make_unique<TGeriBildirim>(bagc, sbilgi.FCARINO,
-                                                     [this](const QString &text) { GeriBildirimAlQue(text); });
+    m_geriBildirim =
+        std::make_unique<TGeriBildirim>(bagc, sbilgi.FCARINO, [this](const QString &text) { GeriBildirimAlQue(text); });
     m_geriBildirim->Kaydet();
 }
 

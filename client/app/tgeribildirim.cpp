@@ -4,8 +4,8 @@
 #include "platform/wire/notificationchannel.h"
 
 TGeriBildirim::TGeriBildirim(const wire::Connection &baglanti, qint32 carino, Kuyruk geriBildirimAlQue)
-    : m_kuyruk(std::move(geriBildirimAlQue)),
-      m_kanal(std::make_unique<wire::NotificationChannel>(baglanti, QString::number(carino)))
+    : m_kuyruk(std::move(geriBildirimAlQue))
+    , m_kanal(std::make_unique<wire::NotificationChannel>(baglanti, QString::number(carino)))
 {
     // The channel acknowledges each message itself; Execute's answer is that acknowledgement.
     m_kanal->SetHandler([this](const QJsonValue &arg) { Execute(arg); });

@@ -49,8 +49,8 @@ void IndirmeIsi::Baslat()
     imzaIstegi.iptal = iptal;
     const HttpCevabi imza = HttpGetir(imzaIstegi);
     if (!imza.basarili || imza.govde.size() != updatesignature::SignatureBytes) {
-        emit Hata(QStringLiteral("Güncelleme dosyasının imzası alınamadı; hiçbir şey çalıştırılmadı.")
-                  + (imza.hata.isEmpty() ? QString() : QStringLiteral("\r\n") + imza.hata));
+        emit Hata(QStringLiteral("Güncelleme dosyasının imzası alınamadı; hiçbir şey çalıştırılmadı.") +
+                  (imza.hata.isEmpty() ? QString() : QStringLiteral("\r\n") + imza.hata));
         return;
     }
     const QString hata = IndirVeDogrula(imza.govde);

@@ -67,15 +67,15 @@ void Connection::SetParam(const QString &name, const QString &value)
 }
 
 Connection::Connection(Connection &&other) noexcept
-    : m_params(std::move(other.m_params)),
-      m_credentials(other.m_credentials),
-      m_securityFailure(std::move(other.m_securityFailure)),
-      m_signInStatus(std::move(other.m_signInStatus)),
-      m_signedInUser(std::move(other.m_signedInUser)),
-      m_connectTimeoutMs(other.m_connectTimeoutMs),
-      m_callTimeoutMs(other.m_callTimeoutMs),
-      m_nextId(other.m_nextId),
-      m_socket(std::move(other.m_socket))
+    : m_params(std::move(other.m_params))
+    , m_credentials(other.m_credentials)
+    , m_securityFailure(std::move(other.m_securityFailure))
+    , m_signInStatus(std::move(other.m_signInStatus))
+    , m_signedInUser(std::move(other.m_signedInUser))
+    , m_connectTimeoutMs(other.m_connectTimeoutMs)
+    , m_callTimeoutMs(other.m_callTimeoutMs)
+    , m_nextId(other.m_nextId)
+    , m_socket(std::move(other.m_socket))
 {
 }
 
@@ -98,12 +98,13 @@ Connection &Connection::operator=(Connection &&other) noexcept
 
 std::unique_ptr<QTcpSocket> Connection::Connect(const QString &host, quint16 port, QDeadlineTimer deadline)
 {
-    const bool tls = Param(QString::fromLatin1(EncryptionParam)).compare(QLatin1StringView("tls"), Qt::CaseInsensitive) == 0;
+    const bool tls =
+        Param(QString::fromLatin1(EncryptionParam)).compare(QLatin1StringView("tls"), Qt::CaseInsensitive) == 0;
     if (!tls && !PlainAllowed(host))
         throw SecurityError(PlainRefusal(host));
     auto failure = [&](QAbstractSocket &socket) {
-        const QString reason = socket.error() == QAbstractSocket::SocketTimeoutError ? QStringLiteral("timed out")
-                                                                                    : socket.errorString();
+        const QString reason =
+            socket.error() == QAbstractSocket::SocketTimeoutError ? QStringLiteral("timed out") : socket.errorString();
         socket.abort();
         return ConnectionError(QStringLiteral("Cannot connect to %1:%2: %3").arg(host).arg(port).arg(reason));
     };

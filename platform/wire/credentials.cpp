@@ -6,8 +6,8 @@ namespace wire {
 
 bool Credentials::IsCredentialParam(const QString &name)
 {
-    return name == QLatin1StringView(UserParam) || name == QLatin1StringView(PasswordParam)
-           || name == QLatin1StringView(ComputerParam) || name == QLatin1StringView(TokenParam);
+    return name == QLatin1StringView(UserParam) || name == QLatin1StringView(PasswordParam) ||
+           name == QLatin1StringView(ComputerParam) || name == QLatin1StringView(TokenParam);
 }
 
 void Credentials::Set(const QString &name, const QString &value)

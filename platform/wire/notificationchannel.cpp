@@ -54,9 +54,13 @@ public:
 
     Session(NotificationChannel *owner, QJsonObject hello, SharedCredentials credentials, Endpoint endpoint,
             Timing timing, std::shared_ptr<HandlerSlot> handler)
-        : m_owner(owner), m_hello(std::move(hello)), m_credentials(std::move(credentials)),
-          m_endpoint(std::move(endpoint)), m_timing(timing), m_handler(std::move(handler)),
-          m_delayMs(timing.firstDelayMs)
+        : m_owner(owner)
+        , m_hello(std::move(hello))
+        , m_credentials(std::move(credentials))
+        , m_endpoint(std::move(endpoint))
+        , m_timing(timing)
+        , m_handler(std::move(handler))
+        , m_delayMs(timing.firstDelayMs)
     {
         for (QTimer *timer : {&m_pingTimer, &m_pongTimer, &m_connectTimer, &m_reconnectTimer})
             timer->setParent(this);

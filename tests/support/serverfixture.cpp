@@ -35,8 +35,9 @@ ServerFixture::~ServerFixture()
 bool ServerFixture::Start()
 {
     // --web-port 0 turns the site off, so a free port is looked up here.
-    QStringList arguments = {"--listen", "127.0.0.1:0", "--db", DatabasePath(), "--tls-port", "0",
-                             "--web-port", m_options.web ? QString::number(FreePort()) : QStringLiteral("0")};
+    QStringList arguments = {
+        "--listen",   "127.0.0.1:0", "--db",       DatabasePath(),
+        "--tls-port", "0",           "--web-port", m_options.web ? QString::number(FreePort()) : QStringLiteral("0")};
     if (!m_options.keepLog)
         arguments << "--quiet";
     if (m_options.demo)

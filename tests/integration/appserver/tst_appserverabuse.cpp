@@ -99,7 +99,9 @@ private slots:
             auto timer = std::make_shared<QElapsedTimer>();
             connect(socket, &QTcpSocket::connected, socket, [=] {
                 timer->start();
-                socket->write(wire::EncodeFrame({{"hello", "datasnap/"}, {"protocol", 1}, {"user", "BAYI4"},
+                socket->write(wire::EncodeFrame({{"hello", "datasnap/"},
+                                                 {"protocol", 1},
+                                                 {"user", "BAYI4"},
                                                  {"password", QStringLiteral("YANLIS-%1").arg(number)},
                                                  {"computer", "PC-ATTACKED"}}));
             });
@@ -209,7 +211,8 @@ private slots:
         socket.connectToHost(QHostAddress::LocalHost, m_server.WebPort());
         QVERIFY(socket.waitForConnected(5000));
         socket.write("POST /ip.php HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/octet-stream\r\n"
-                     "Content-Length: " + QByteArray::number(Announced) + "\r\n\r\n");
+                     "Content-Length: " +
+                     QByteArray::number(Announced) + "\r\n\r\n");
         const QByteArray chunk(MiB, 'x');
         QByteArray answer;
         qint64 sent = 0;
@@ -226,8 +229,8 @@ private slots:
             peak = qMax(peak, ResidentBytes(pid));
         }
         answer += socket.readAll();
-        qInfo("web body: %lld MiB sent, server memory %lld MiB before, at most %lld MiB during",
-              sent / MiB, before / MiB, peak / MiB);
+        qInfo("web body: %lld MiB sent, server memory %lld MiB before, at most %lld MiB during", sent / MiB,
+              before / MiB, peak / MiB);
         QVERIFY2(answer.startsWith("HTTP/1.1 413 "), answer.left(200).constData());
         QVERIFY2(peak - before < 32 * MiB, qPrintable(QStringLiteral("%1 MiB more").arg((peak - before) / MiB)));
     }
@@ -275,7 +278,8 @@ private slots:
                                      .contains("sign-in failed: user " + m_server.DemoUser() + " from 127.0.0.1\n"),
                                  5000);
         QVERIFY(log.contains("BuyukGetir"));
-        for (const QString &secret : {m_server.DemoPassword(), QString("SIFRE-YANLIS-77"), token, m_server.ComputerId()})
+        for (const QString &secret :
+             {m_server.DemoPassword(), QString("SIFRE-YANLIS-77"), token, m_server.ComputerId()})
             QVERIFY2(!log.contains(secret), qPrintable(secret));
     }
 

@@ -24,28 +24,17 @@ enum class Access { BeforeSignIn, AnyUser, Customer };
 const QHash<QString, Access> &Policies()
 {
     static const QHash<QString, Access> policies = {
-        {"BuyukGetir", Access::BeforeSignIn},
-        {"EchoString", Access::AnyUser},
-        {"ReverseString", Access::AnyUser},
-        {"ResimVer5", Access::AnyUser},
-        {"TeslimVer", Access::AnyUser},
-        {"KargoVer", Access::AnyUser},
-        {"KargolarVer", Access::AnyUser},
-        {"KayanYaziGetir", Access::AnyUser},
-        {"BannerResimVer", Access::AnyUser},
-        {"BannerResimVer2", Access::AnyUser},
-        {"BannerResimVer3", Access::AnyUser},
-        {"AcilisReklamAdet", Access::AnyUser},
-        {"AcilisREklamVer", Access::AnyUser},
-        {"BalonGetir", Access::Customer},
-        {"StokAraGetir", Access::Customer},
-        {"SepetVer2", Access::Customer},
-        {"SepetEkle2", Access::Customer},
-        {"SepetGuncelle2", Access::Customer},
-        {"SepetSecimGuncelle", Access::Customer},
-        {"SepetSatirSil", Access::Customer},
-        {"SepetHepsiniSil", Access::Customer},
-        {"SiparisKaydet", Access::Customer},
+        {"BuyukGetir", Access::BeforeSignIn},     {"EchoString", Access::AnyUser},
+        {"ReverseString", Access::AnyUser},       {"ResimVer5", Access::AnyUser},
+        {"TeslimVer", Access::AnyUser},           {"KargoVer", Access::AnyUser},
+        {"KargolarVer", Access::AnyUser},         {"KayanYaziGetir", Access::AnyUser},
+        {"BannerResimVer", Access::AnyUser},      {"BannerResimVer2", Access::AnyUser},
+        {"BannerResimVer3", Access::AnyUser},     {"AcilisReklamAdet", Access::AnyUser},
+        {"AcilisREklamVer", Access::AnyUser},     {"BalonGetir", Access::Customer},
+        {"StokAraGetir", Access::Customer},       {"SepetVer2", Access::Customer},
+        {"SepetEkle2", Access::Customer},         {"SepetGuncelle2", Access::Customer},
+        {"SepetSecimGuncelle", Access::Customer}, {"SepetSatirSil", Access::Customer},
+        {"SepetHepsiniSil", Access::Customer},    {"SiparisKaydet", Access::Customer},
     };
     return policies;
 }
@@ -58,8 +47,8 @@ bool NamesCustomer(const catalogue::Param &param)
 
 bool NamesBasketLine(const catalogue::Method &method, const catalogue::Param &param)
 {
-    return param.name == "satirno" || param.name == "_sepetsirano"
-           || (method.name == "SepetSecimGuncelle" && param.name == "sirano");
+    return param.name == "satirno" || param.name == "_sepetsirano" ||
+           (method.name == "SepetSecimGuncelle" && param.name == "sirano");
 }
 
 bool NamesDocument(const catalogue::Method &method)
@@ -79,8 +68,8 @@ struct Scenario
 {
     const char *name;
     Caller caller;
-    int customer;       // the customer every customer parameter and login record names
-    bool foreignLines;  // basket lines of the other customer
+    int customer;      // the customer every customer parameter and login record names
+    bool foreignLines; // basket lines of the other customer
     bool refused;
 };
 
@@ -102,9 +91,15 @@ QJsonArray Arguments(const catalogue::Method &method, int customer, int basketLi
             else
                 values.append(param.name == "sira" ? 0 : 1); // positions count from 0, numbers from 1
             break;
-        case catalogue::Kind::Double: values.append(1.0); break;
-        case catalogue::Kind::Bool: values.append(false); break;
-        case catalogue::Kind::Text: values.append(QString()); break;
+        case catalogue::Kind::Double:
+            values.append(1.0);
+            break;
+        case catalogue::Kind::Bool:
+            values.append(false);
+            break;
+        case catalogue::Kind::Text:
+            values.append(QString());
+            break;
         case catalogue::Kind::Object:
             if (param.record == "TSonucBilgisi") {
                 TSonucBilgisi bilgi;
@@ -116,7 +111,9 @@ QJsonArray Arguments(const catalogue::Method &method, int customer, int basketLi
                 values.append(QJsonValue::Null);
             }
             break;
-        default: values.append(QJsonValue::Null); break;
+        default:
+            values.append(QJsonValue::Null);
+            break;
         }
     }
     return values;
@@ -278,8 +275,7 @@ private slots:
     {
         const QString computer = m_connections[Caller::Owner].Param(wire::Credentials::ComputerParam);
         auto record = [&](wire::Connection &connection) {
-            return RecordFromJson<TSonucBilgisi>(
-                connection.Call("TServerMethods1.BuyukGetir", {computer}).result);
+            return RecordFromJson<TSonucBilgisi>(connection.Call("TServerMethods1.BuyukGetir", {computer}).result);
         };
         for (Caller stranger : {Caller::Nobody, Caller::OtherDealer}) {
             const TSonucBilgisi answer = record(m_connections[stranger]);

@@ -11,9 +11,9 @@
 #include "appserver/methods/methodregistry.h"
 #include "appserver/methods/ordermethods.h"
 #include "appserver/methods/pricing.h"
-#include "protocol/yuvarla.h"
 #include "appserver/methods/stockmethods.h"
 #include "protocol/catalogue.h"
+#include "protocol/yuvarla.h"
 
 #include <QSqlRecord>
 #include <QTemporaryDir>
@@ -206,7 +206,8 @@ private slots:
         QVERIFY(!hash.contains("Gizli"));
         QVERIFY(passwordhash::Verify(hash, "Gizli-1234"));
         QVERIFY(!passwordhash::Verify(hash, "gizli-1234"));
-        QVERIFY(passwordhash::Verify(Scalar(db, "SELECT sifreozeti FROM kullanicilar WHERE sirano = 2").toString(), ""));
+        QVERIFY(
+            passwordhash::Verify(Scalar(db, "SELECT sifreozeti FROM kullanicilar WHERE sirano = 2").toString(), ""));
     }
 
     void demoUsersKeepTheirPassword()
@@ -292,7 +293,7 @@ private slots:
         for (int attempt = 0; attempt < LoginLimiter::PerComputer; ++attempt)
             QVERIFY(limiter.Begin("PC-1", "10.0.0.1", now++));
         QVERIFY(!limiter.Begin("PC-1", "10.0.0.1", now));
-        QVERIFY(!limiter.Begin("PC-1", "10.0.0.2", now)); // the computer is limited from any address
+        QVERIFY(!limiter.Begin("PC-1", "10.0.0.2", now));          // the computer is limited from any address
         const auto other = limiter.Begin("PC-2", "10.0.0.1", now); // another computer behind the same address
         QVERIFY(other);
         limiter.Succeeded(*other);

@@ -54,7 +54,8 @@ class TestAppServerMethods : public QObject
 
     int Add(int stokno, double miktar, const TSonucBilgisi &who = Dealer(), double fiyat = 100, double ind1 = 10)
     {
-        return Client(who).SepetEkle2(who, who.FCARINO, stokno, "", "", miktar, 20, fiyat, ind1, who.FSirano, 0, 5, 0, 0);
+        return Client(who).SepetEkle2(who, who.FCARINO, stokno, "", "", miktar, 20, fiyat, ind1, who.FSirano, 0, 5, 0,
+                                      0);
     }
 
     int OrderCount(int carino)
@@ -374,7 +375,7 @@ private slots:
 
         QVERIFY_THROWS_EXCEPTION(wire::ServerError, Add(2, miktar, Dealer(), fiyat, ind1));
         QVERIFY_THROWS_EXCEPTION(wire::ServerError, Client().SepetGuncelle2(Dealer(), 1, 1, "", "", miktar, 20, fiyat,
-                                                                             ind1, 1, sirano, 0, 0, 0));
+                                                                            ind1, 1, sirano, 0, 0, 0));
         const MemTable sepet = Client().SepetVer2(1);
         QCOMPARE(sepet.RecordCount(), 1);
         QCOMPARE(sepet.Value(0, "MIKTAR").toDouble(), 1.0);
@@ -386,7 +387,8 @@ private slots:
         QCOMPARE(Add(1, 1), 1);
         QCOMPARE(Add(2, 1), 1);
         // data written before the server checked its values
-        QVERIFY(m_server.Execute("UPDATE sepet SET miktar = 1e308, birimfiyat = 1e308 WHERE stokno = 1 AND carino = 1"));
+        QVERIFY(
+            m_server.Execute("UPDATE sepet SET miktar = 1e308, birimfiyat = 1e308 WHERE stokno = 1 AND carino = 1"));
         const MemTable sepet = Client().SepetVer2(1);
         QCOMPARE(sepet.RecordCount(), 2);
         const int row = Row(sepet, "STOKNO", 1);

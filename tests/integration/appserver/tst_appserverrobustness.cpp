@@ -17,7 +17,6 @@
 
 namespace {
 
-
 // What the server did after the bytes: an error frame, a close, or (false) a normal answer.
 bool AnsweredWithErrorOrClosed(QTcpSocket &socket, int timeoutMs)
 {
@@ -272,7 +271,8 @@ private slots:
         bilgi.FCARINO = 2;
         const QJsonValue record = RecordToJson(bilgi);
         otherDealer.Open();
-        otherDealer.Call("TServerMethods1.SepetEkle2", {record, 2, 1, "", "", 1.0, 20.0, 1.0, 0.0, 2, 0, 0.0, 0.0, 0.0});
+        otherDealer.Call("TServerMethods1.SepetEkle2",
+                         {record, 2, 1, "", "", 1.0, 20.0, 1.0, 0.0, 2, 0, 0.0, 0.0, 0.0});
         const wire::CallReply saved = otherDealer.Call("TServerMethods1.SiparisKaydet", {record, 2, 2, 1, "", 2, 1});
         QVERIFY(saved.result.toBool());
         QTRY_COMPARE_WITH_TIMEOUT([&] { QMutexLocker lock(&mutex); return second.size(); }(), 1, 5000);

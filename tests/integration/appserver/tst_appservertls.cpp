@@ -27,7 +27,8 @@ const QString Password = QStringLiteral("GIZLI-PAROLA-2048");
 class CapturingProxy : public QObject
 {
 public:
-    explicit CapturingProxy(quint16 target) : m_target(target)
+    explicit CapturingProxy(quint16 target)
+        : m_target(target)
     {
         m_listener.listen(QHostAddress::LocalHost, 0);
         connect(&m_listener, &QTcpServer::newConnection, this, [this] {
@@ -128,10 +129,8 @@ class TestAppServerTls : public QObject
     {
         char hash[crypto_pwhash_STRBYTES];
         const QByteArray password = Password.toUtf8();
-        if (sodium_init() < 0
-            || crypto_pwhash_str(hash, password.constData(), quint64(password.size()), crypto_pwhash_OPSLIMIT_MIN,
-                                 crypto_pwhash_MEMLIMIT_MIN)
-                   != 0)
+        if (sodium_init() < 0 || crypto_pwhash_str(hash, password.constData(), quint64(password.size()),
+                                                   crypto_pwhash_OPSLIMIT_MIN, crypto_pwhash_MEMLIMIT_MIN) != 0)
             return false;
         return server.Execute("UPDATE kullanicilar SET sifreozeti = ? WHERE adi = ?",
                               {QString::fromLatin1(hash), server.DemoUser()});
@@ -239,16 +238,23 @@ private slots:
             heard.append(value);
         });
         std::atomic<bool> connected{false};
-        connect(&channel, &wire::NotificationChannel::Connected, this, [&] { connected = true; }, Qt::DirectConnection);
+        connect(
+            &channel, &wire::NotificationChannel::Connected, this, [&] { connected = true; }, Qt::DirectConnection);
         channel.Start();
         QTRY_VERIFY_WITH_TIMEOUT(connected.load(), 10000);
         QProcess notify;
-        notify.start(ZELVAN_APPSERVER_PATH, QStringList{"notify", "--listen", QStringLiteral("127.0.0.1:%1").arg(m_server->Port()),
-                                                        "--carino", "1", "--text", "Merhaba", "--tls-cert"}
-                                                << m_dir.filePath("ca/demo-cert.pem"));
+        notify.start(ZELVAN_APPSERVER_PATH,
+                     QStringList{"notify", "--listen", QStringLiteral("127.0.0.1:%1").arg(m_server->Port()), "--carino",
+                                 "1", "--text", "Merhaba", "--tls-cert"}
+                         << m_dir.filePath("ca/demo-cert.pem"));
         QVERIFY(notify.waitForFinished(10000));
         QCOMPARE(notify.exitCode(), 0);
-        QTRY_COMPARE_WITH_TIMEOUT([&] { QMutexLocker lock(&mutex); return heard.size(); }(), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            [&] {
+                QMutexLocker lock(&mutex);
+                return heard.size();
+            }(),
+            1, 10000);
         channel.Stop();
     }
 

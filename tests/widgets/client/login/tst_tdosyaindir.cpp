@@ -297,7 +297,8 @@ private slots:
         QTest::addColumn<QByteArray>("signature");
         QTest::addColumn<QString>("reason");
         const QString alinamadi = QStringLiteral("Güncelleme dosyasının imzası alınamadı; hiçbir şey çalıştırılmadı.");
-        const QString dogrulanamadi = QStringLiteral("Güncelleme dosyasının imzası doğrulanamadı; dosya çalıştırılmadı.");
+        const QString dogrulanamadi =
+            QStringLiteral("Güncelleme dosyasının imzası doğrulanamadı; dosya çalıştırılmadı.");
         QTest::newRow("no signature") << QByteArray() << alinamadi;
         QTest::newRow("signature cut short") << updatesignature::Sign(Tohum, body).left(40) << alinamadi;
         QTest::newRow("signed by another key") << updatesignature::Sign(BaskaTohum, body) << dogrulanamadi;

@@ -1,11 +1,11 @@
 #include "client/login/disipal.h"
 #include "client/login/tgirisform.h"
 #include "client/util/baglantiac.h"
-#include "protocol/kimlik.h"
 #include "platform/sys/inidosyasi.h"
 #include "platform/ui/gifresim.h"
 #include "platform/wire/connection.h"
 #include "platform/wire/transportsecurity.h"
+#include "protocol/kimlik.h"
 #include "protocol/tsonucbilgisi.h"
 #include "tests/support/exitrecorder.h"
 #include "tests/support/messagerecorder.h"
@@ -446,7 +446,8 @@ private slots:
         QTest::newRow("password prefix") << "" << "123" << 1 << false;
         // Nobody signs in with nothing: the server answers an empty name and password, which the
         // empty fields match, so the (empty) values are remembered before the account check fails.
-        QTest::newRow("both empty") << "-" << "-" << 1 << true;
+        QTest::newRow("both empty") << "-"
+                                    << "-" << 1 << true;
         QTest::newRow("inactive account") << "" << "" << 0 << true;
     }
     void refusedLogins()
@@ -668,8 +669,8 @@ private slots:
 
         QVERIFY(answerer.Errors().isEmpty());
         QCOMPARE(title, QStringLiteral("Zelvan Oto B2B Programı İstek Formu"));
-        const QString address = m_web->Base() + QStringLiteral("/formmailgonder.aspx?carino=0&amp;kullanici= &amp;id=")
-            + BilgisayarIdAl();
+        const QString address =
+            m_web->Base() + QStringLiteral("/formmailgonder.aspx?carino=0&amp;kullanici= &amp;id=") + BilgisayarIdAl();
         QVERIFY2(page.contains(QStringLiteral("href=\"") + address + u'"'), qPrintable(page));
         QCOMPARE(exits.Codes(), QList<int>{0});
         QCOMPARE(messages.Count(), 0);
