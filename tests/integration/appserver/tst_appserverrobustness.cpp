@@ -230,6 +230,37 @@ private slots:
         }
     }
 
+    void peerThatStopsReadingIsCutOff()
+    {
+        // Calls with large replies, none of them read: once the kernel's buffers are full the
+        // reply waits in the server, which cuts the peer off after one frame time-out (1 s here).
+        QTcpSocket *socket = Raw(true);
+        socket->setReadBufferSize(1);
+        TSonucBilgisi bilgi;
+        bilgi.FCARINO = 1; // the demo dealer's own customer
+        const QJsonValue record = RecordToJson(bilgi);
+        QByteArray calls;
+        for (int id = 1; id <= 400; ++id)
+            calls += wire::EncodeFrame(
+                {{"id", id}, {"method", "TServerMethods1.StokAraGetir"}, {"params", QJsonArray{"", record}}});
+        socket->write(calls);
+        QTest::qWait(5000);
+        // Reading now finds the replies sent before the cut, then the end of the connection.
+        socket->setReadBufferSize(0);
+        wire::FrameReader reader;
+        int replies = 0;
+        QDeadlineTimer deadline(30000);
+        while (socket->state() == QAbstractSocket::ConnectedState && !deadline.hasExpired()) {
+            if (socket->waitForReadyRead(100) || socket->bytesAvailable() > 0)
+                reader.Feed(socket->readAll());
+            while (reader.Next())
+                ++replies;
+        }
+        QCOMPARE(socket->state(), QAbstractSocket::UnconnectedState);
+        QVERIFY2(replies < 400, qPrintable(QString::number(replies)));
+        BystanderStillServed();
+    }
+
     void silentChannelIsDropped()
     {
         QTcpSocket *socket = Raw(false);
