@@ -58,41 +58,40 @@ void CallDispatcher::Run(QObject *receiver, Lane lane, Work work, std::function<
     Pending pending{receiver, std::move(work), std::move(done)};
     if (lane == Lane::Passwords) {
         ++m_passwordJobs;
-        m_passwordPool.start([this, pending = std::move(pending)]() mutable {
-            pending.work(WorkerConnection());
-            QMetaObject::invokeMethod(
-                this,
-                [this, pending = std::move(pending)]() {
-                    --m_passwordJobs;
-                    if (pending.receiver)
-                        pending.done();
-                    if (Idle())
-                        emit BecameIdle();
-                },
-                Qt::QueuedConnection);
-        });
-        return;
-    }
-    if (m_running < m_workers)
+        Launch(m_passwordPool, std::move(pending), &CallDispatcher::PasswordJobFinished);
+    } else if (m_running < m_workers) {
         Start(std::move(pending));
-    else
+    } else {
         m_waiting.enqueue(std::move(pending));
+    }
 }
 
 void CallDispatcher::Start(Pending pending)
 {
     ++m_running;
-    m_pool.start([this, pending = std::move(pending)]() mutable {
+    Launch(m_pool, std::move(pending), &CallDispatcher::Finished);
+}
+
+void CallDispatcher::Launch(QThreadPool &pool, Pending pending, void (CallDispatcher::*finished)())
+{
+    pool.start([this, finished, pending = std::move(pending)]() mutable {
         pending.work(WorkerConnection());
         QMetaObject::invokeMethod(
             this,
-            [this, pending = std::move(pending)]() {
+            [this, finished, pending = std::move(pending)]() {
                 if (pending.receiver)
                     pending.done();
-                Finished();
+                (this->*finished)();
             },
             Qt::QueuedConnection);
     });
+}
+
+void CallDispatcher::PasswordJobFinished()
+{
+    --m_passwordJobs;
+    if (Idle())
+        emit BecameIdle();
 }
 
 QSqlDatabase CallDispatcher::WorkerConnection()

@@ -53,7 +53,10 @@ private:
         std::function<void()> done;
     };
     void Start(Pending pending);
+    // Runs the job on the pool, then its done and finished on this object's thread.
+    void Launch(QThreadPool &pool, Pending pending, void (CallDispatcher::*finished)());
     void Finished();
+    void PasswordJobFinished();
     QSqlDatabase WorkerConnection();
     QJsonObject Execute(const QSqlDatabase &db, const QJsonObject &call, const ConnectionIdentity &identity);
 

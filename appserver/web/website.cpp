@@ -58,35 +58,31 @@ void WebSite::AddPlainRoutes()
 
 bool WebSite::Listen(const QHostAddress &address, quint16 port, QString *error)
 {
-    auto *listener = new GuardedListener<QTcpServer>(m_requestTimeoutMs);
-    listener->setParent(&m_plain);
-    if (!listener->listen(address, port)) {
-        *error = QStringLiteral("the web port %1:%2 cannot be opened: %3")
-                     .arg(address.toString())
-                     .arg(port)
-                     .arg(listener->errorString());
-        return false;
-    }
-    m_plain.bind(listener);
-    m_port = listener->serverPort();
-    return true;
+    m_port = Bind(m_plain, new GuardedListener<QTcpServer>(m_requestTimeoutMs), address, port, error);
+    return m_port != 0;
 }
 
 bool WebSite::ListenTls(const QHostAddress &address, quint16 port, const QSslConfiguration &tls, QString *error)
 {
     auto *listener = new GuardedListener<QSslServer>(m_requestTimeoutMs);
-    listener->setParent(&m_tls);
     listener->setSslConfiguration(tls);
+    m_tlsPort = Bind(m_tls, listener, address, port, error);
+    return m_tlsPort != 0;
+}
+
+quint16 WebSite::Bind(QHttpServer &http, QTcpServer *listener, const QHostAddress &address, quint16 port,
+                      QString *error)
+{
+    listener->setParent(&http);
     if (!listener->listen(address, port)) {
-        *error = QStringLiteral("the TLS port %1:%2 cannot be opened: %3")
+        *error = QStringLiteral("the web port %1:%2 cannot be opened: %3")
                      .arg(address.toString())
                      .arg(port)
                      .arg(listener->errorString());
-        return false;
+        return 0;
     }
-    m_tls.bind(listener);
-    m_tlsPort = listener->serverPort();
-    return true;
+    http.bind(listener);
+    return listener->serverPort();
 }
 
 QHttpServerResponse WebSite::Picture(const QHttpServerRequest &request)

@@ -22,6 +22,10 @@ public:
     quint16 TlsPort() const { return m_tlsPort; }
 
 private:
+    // The listener, owned by the HTTP server, serves it once it listens: its port, or 0 with
+    // the reason in *error.
+    static quint16 Bind(QHttpServer &http, QTcpServer *listener, const QHostAddress &address, quint16 port,
+                        QString *error);
     void AddPlainRoutes();
     QHttpServerResponse Picture(const QHttpServerRequest &request);
     QHttpServerResponse StartPage();

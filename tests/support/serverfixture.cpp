@@ -146,13 +146,14 @@ bool ServerFixture::Bind(const QString &user, const QString &computerId)
 {
     return Execute(QStringLiteral("INSERT OR REPLACE INTO bilgisayarlar (bilgisayarid, kullanici, kayittarihi) "
                                   "SELECT ?, sirano, ? FROM kullanicilar WHERE adi = ?"),
-                   {computerId, QDateTime::currentDateTime().toString(Qt::ISODate), user});
+                   {computerId, QDateTime::currentDateTime().toString(Qt::ISODate), user})
+           == 1;
 }
 
-bool ServerFixture::Execute(const QString &statement, const QVariantList &values)
+int ServerFixture::Execute(const QString &statement, const QVariantList &values) const
 {
     const QString name = QStringLiteral("fixture-%1").arg(quintptr(this));
-    bool ok = false;
+    int changed = -1;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
         db.setDatabaseName(DatabasePath());
@@ -162,15 +163,16 @@ bool ServerFixture::Execute(const QString &statement, const QVariantList &values
             query.prepare(statement);
             for (const QVariant &value : values)
                 query.addBindValue(value);
-            ok = query.exec() && query.numRowsAffected() > 0;
-            if (!ok)
+            if (query.exec())
+                changed = query.numRowsAffected();
+            else
                 m_error = QStringLiteral("%1: %2").arg(statement, query.lastError().text());
         } else {
             m_error = db.lastError().text();
         }
     }
     QSqlDatabase::removeDatabase(name);
-    return ok;
+    return changed;
 }
 
 wire::Connection ServerFixture::OpenConnection() const

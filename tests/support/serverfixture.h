@@ -51,8 +51,8 @@ public:
     // "1234"); false with a reason in Error().
     bool Bind(const QString &user, const QString &computerId);
     // Runs one statement on the server's database file, as data written by other means would
-    // be; false with a reason in Error().
-    bool Execute(const QString &statement, const QVariantList &values = {});
+    // be: the rows it changed, or -1 with a reason in Error().
+    int Execute(const QString &statement, const QVariantList &values = {}) const;
     // A connection that signs in as the user from the computer, with its own session.
     wire::Connection SignedIn(const QString &user, const QString &computerId,
                               const QString &password = QStringLiteral("1234")) const;
@@ -70,7 +70,7 @@ private:
     QString m_demoUser;
     QString m_demoPassword;
     QString m_computerId;
-    QString m_error;
+    mutable QString m_error;
     QString m_log;
     wire::Connection m_template;
 };

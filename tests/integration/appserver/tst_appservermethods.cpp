@@ -388,7 +388,7 @@ private slots:
         QCOMPARE(Add(2, 1), 1);
         // data written before the server checked its values
         QVERIFY(
-            m_server.Execute("UPDATE sepet SET miktar = 1e308, birimfiyat = 1e308 WHERE stokno = 1 AND carino = 1"));
+            m_server.Execute("UPDATE sepet SET miktar = 1e308, birimfiyat = 1e308 WHERE stokno = 1 AND carino = 1") == 1);
         const MemTable sepet = Client().SepetVer2(1);
         QCOMPARE(sepet.RecordCount(), 2);
         const int row = Row(sepet, "STOKNO", 1);

@@ -132,7 +132,7 @@ class TestAppServerTls : public QObject
         if (sodium_init() < 0 || crypto_pwhash_str(hash, password.constData(), quint64(password.size()),
                                                    crypto_pwhash_OPSLIMIT_MIN, crypto_pwhash_MEMLIMIT_MIN) != 0)
             return false;
-        return server.Execute("UPDATE kullanicilar SET sifreozeti = ? WHERE adi = ?",
+        return 1 == server.Execute("UPDATE kullanicilar SET sifreozeti = ? WHERE adi = ?",
                               {QString::fromLatin1(hash), server.DemoUser()});
     }
 

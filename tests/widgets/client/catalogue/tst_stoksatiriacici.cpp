@@ -137,7 +137,7 @@ private Q_SLOTS:
     {
         // The server stores no such quantity any more; a line of older data may still hold one.
         m_ortam.SepeteKoy(1);
-        QVERIFY(m_ortam.sunucu.Execute("UPDATE sepet SET miktar = 12000"));
+        QCOMPARE(m_ortam.sunucu.Execute("UPDATE sepet SET miktar = 12000"), 1);
         QCOMPARE(m_ortam.Sepet().Value(0, "MIKTAR").toDouble(), 12000.0);
 
         KatalogPenceresi pencere(m_ortam.sunucu.Connection(), m_ortam.bayi);

@@ -66,6 +66,18 @@ private:
         QVERIFY(QTest::qWaitForWindowActive(&window));
     }
 
+    // Runs the update window on the site, with the tests' key, until the program ends; how
+    // often it started the setup program (-1: the program did not end).
+    int Calistir(const QString &site, int serverVersion, const ExitRecorder &exits)
+    {
+        int starts = 0;
+        Tdosyaindir window(nullptr, serverVersion, site);
+        window.SetImzaAnahtari(AcikAnahtar());
+        window.SetSurecBaslatici([&](const QString &, const QStringList &) { return ++starts > 0; });
+        Gosterilinceye(window);
+        return QTest::qWaitFor([&] { return exits.Exited(); }, 20000) ? starts : -1;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -194,16 +206,9 @@ private slots:
         Imzali(site, body, status);
         ExitRecorder exits;
         MessageRecorder messages;
-        int starts = 0;
 
-        Tdosyaindir window(nullptr, 2, site.Base());
-        window.SetImzaAnahtari(AcikAnahtar());
-        window.SetSurecBaslatici([&](const QString &, const QStringList &) { return ++starts > 0; });
-        Gosterilinceye(window);
-        QTRY_VERIFY_WITH_TIMEOUT(exits.Exited(), 20000);
-
+        QCOMPARE(Calistir(site.Base(), 2, exits), 0);
         QCOMPARE(exits.Codes(), QList<int>{0});
-        QCOMPARE(starts, 0);
         QCOMPARE(messages.Count(), 1);
         QVERIFY(messages.Last().plain);
         QVERIFY2(messages.Last().text.startsWith(QStringLiteral("Hata Oluştu !\r\nHata: ")),
@@ -314,15 +319,8 @@ private slots:
             site.SetSetupSignature(signature);
         ExitRecorder exits;
         MessageRecorder messages;
-        int starts = 0;
 
-        Tdosyaindir window(nullptr, 4, site.Base());
-        window.SetImzaAnahtari(AcikAnahtar());
-        window.SetSurecBaslatici([&](const QString &, const QStringList &) { return ++starts > 0; });
-        Gosterilinceye(window);
-        QTRY_VERIFY_WITH_TIMEOUT(exits.Exited(), 20000);
-
-        QCOMPARE(starts, 0);
+        QCOMPARE(Calistir(site.Base(), 4, exits), 0);
         QCOMPARE(exits.Codes(), QList<int>{0});
         QCOMPARE(messages.Count(), 1);
         QVERIFY(messages.Last().plain);
