@@ -1,4 +1,5 @@
 #include "client/app/gorunum.h"
+#include "client/app/qtcevirileri.h"
 #include "client/app/tform1.h"
 
 #include <QApplication>
@@ -6,6 +7,7 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    QtCevirileriniYukle(app);
     GorunumUygula(app);
     TForm1 form;
     form.Baslat();

@@ -5,6 +5,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config git
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite qt6-httpserver-dev qt6-websockets-dev
+  qt6-translations-l10n qt6-webengine-dev
   libgl-dev libxkbcommon-dev
   libxlsxwriter-dev zlib1g-dev
   libbenchmark-dev

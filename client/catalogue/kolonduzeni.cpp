@@ -3,6 +3,8 @@
 #include "client/catalogue/stokkolonlari.h"
 #include "platform/grid/gridview.h"
 
+#include <algorithm>
+
 namespace {
 
 const QStringList DortFiyatKolonu = {"KDVDAHIL", "NETFIYAT", "KAMPFIYAT", "LISTEFIYAT1"};
@@ -31,9 +33,14 @@ KolonDuzeni StokKolonDuzeni(const QList<GridColumn> &kolonlar, int pencereGenisl
                             int kaydirmaCubugu)
 {
     const bool dar = pencereGenisligi <= DarPencereSiniri;
+    // A column the customer type withdrew from the chooser stays hidden in every layout.
+    const auto sunulur = [&kolonlar](const QString &alan) {
+        return std::any_of(kolonlar.cbegin(), kolonlar.cend(),
+                           [&alan](const GridColumn &k) { return k.field == alan && k.offered; });
+    };
     KolonDuzeni duzen;
     for (const QString &alan : DortFiyatKolonu)
-        duzen.gorunurluk.insert(alan, !dar);
+        duzen.gorunurluk.insert(alan, !dar && sunulur(alan));
     duzen.gorunurluk.insert(FiyatBilgisiAlani, dar);
     duzen.satirYuksekligi = dar ? 100 : 60;
 

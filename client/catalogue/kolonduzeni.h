@@ -23,8 +23,9 @@ QHash<QString, int> AgirlikGenislikleri(const QList<GridColumn> &kolonlar, int g
 inline constexpr int DarPencereSiniri = 1152;
 
 // The stock grid: narrow windows show the one price cell instead of the four price columns and
-// taller rows. `kolonlar` carries the grid's current visibility; `kaydirmaCubugu` is the height
-// of a horizontal scroll bar.
+// taller rows; a price column that is not offered (withdrawn for the customer type) stays
+// hidden. `kolonlar` carries the grid's current visibility; `kaydirmaCubugu` is the height of a
+// horizontal scroll bar.
 KolonDuzeni StokKolonDuzeni(const QList<GridColumn> &kolonlar, int pencereGenisligi, int gridGenisligi,
                             int kaydirmaCubugu);
 

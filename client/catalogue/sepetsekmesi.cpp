@@ -63,7 +63,7 @@ SepetSekmesi::SepetSekmesi(wire::Connection &bagc, TSonucBilgisi &sbilgi, QWidge
     , m_bagc(bagc)
     , m_sbilgi(sbilgi)
     , m_satirAcici(new StokSatiriAcici(this, bagc, sbilgi, sepet, [this] { SepetAl(); }, this))
-    , m_siparis(new SiparisPaneli(bagc, sbilgi, sepet, [this] { SepetAl(); }, this))
+    , m_siparis(new SiparisPaneli(bagc, sbilgi, sepet, [this] { return SepetAl(); }, this))
 {
     setObjectName(QStringLiteral("ssepet"));
     cxGrid2->setObjectName(QStringLiteral("cxGrid2"));
@@ -128,11 +128,11 @@ SepetSekmesi::~SepetSekmesi()
     cxGrid2->SetTable(nullptr);
 }
 
-void SepetSekmesi::SepetAl()
+bool SepetSekmesi::SepetAl()
 {
     wire::Connection klon = m_bagc.Clone();
     if (!BaglantiAc(klon, true))
-        return;
+        return false;
     try {
         TServerMethods1Client proxy(klon);
         MemTable yeni = proxy.SepetVer2(m_sbilgi.FCARINO);
@@ -141,11 +141,12 @@ void SepetSekmesi::SepetAl()
     } catch (const wire::Error &hata) {
         klon.Close();
         CagriHatasiGoster(hata);
-        return;
+        return false;
     }
     klon.Close();
     SekmeBasligiYaz(this, QString::number(sepet.RecordCount()) + QStringLiteral("=Sepet"));
     SepetToplamYaz();
+    return true;
 }
 
 void SepetSekmesi::SepetToplamYaz()
@@ -178,15 +179,30 @@ bool SepetSekmesi::SecimGonder(int sirano, int secim)
     return secimYaz(sirano, secim) == SecimSonucu::Tamam;
 }
 
+SepetSekmesi::SecimSonucu SepetSekmesi::satirSeciminiYaz(int tabloSatiri, int secim)
+{
+    sepet.MoveTo(tabloSatiri);
+    const QVariant onceki = sepet.FieldByName(QStringLiteral("SEC"));
+    const auto isaretle = [this](const QVariant &deger) {
+        sepet.Edit();
+        sepet.SetFieldValue(QStringLiteral("SEC"), deger);
+        sepet.Post();
+    };
+    isaretle(secim);
+    const SecimSonucu sonuc = secimYaz(sepet.FieldByName(QStringLiteral("SIRANO")).toInt(), secim);
+    // The grid shows the server's flags: a selection the server did not store is taken back.
+    if (sonuc != SecimSonucu::Tamam) {
+        sepet.MoveTo(tabloSatiri);
+        isaretle(onceki);
+    }
+    return sonuc;
+}
+
 void SepetSekmesi::hepsiniIsaretle(int secim)
 {
     for (int satir = 0; sepet.IsOpen() && satir < sepet.RecordCount(); ++satir) {
-        sepet.MoveTo(satir);
-        sepet.Edit();
-        sepet.SetFieldValue(QStringLiteral("SEC"), secim);
-        sepet.Post();
         // One message and a stop when the server is out of reach, not one per line.
-        if (secimYaz(sepet.FieldByName("SIRANO").toInt(), secim) == SecimSonucu::BaglantiYok)
+        if (satirSeciminiYaz(satir, secim) == SecimSonucu::BaglantiYok)
             break;
     }
     SepetToplamYaz();
@@ -224,10 +240,7 @@ void SepetSekmesi::satirIslemi(int tabloSatiri, const QString &alan)
         return;
     }
     const int yeni = sepet.FieldByName(QStringLiteral("SEC")).toInt() == 0 ? 1 : 0;
-    sepet.Edit();
-    sepet.SetFieldValue(QStringLiteral("SEC"), yeni);
-    sepet.Post();
-    SecimGonder(sirano, yeni);
+    satirSeciminiYaz(tabloSatiri, yeni);
     SepetToplamYaz();
 }
 

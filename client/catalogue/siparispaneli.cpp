@@ -31,7 +31,7 @@ void SecenekleriDoldur(SecenekGrubu &grup, const MemTable &tablo)
 } // namespace
 
 SiparisPaneli::SiparisPaneli(wire::Connection &bagc, TSonucBilgisi &sbilgi, MemTable &sepet,
-                             std::function<void()> sepetAl, QWidget *parent)
+                             std::function<bool()> sepetAl, QWidget *parent)
     : QWidget(parent)
     , teslimbox(new SecenekGrubu(QStringLiteral("Teslim Durumu"), this))
     , boxkargo(new SecenekGrubu(QStringLiteral("Kargo Türleri"), this))
@@ -160,16 +160,26 @@ void SiparisPaneli::kargocomboChange()
     uyarikargo->setText(satir < 0 ? QString() : m_kargo.Value(satir, "UYARI").toString());
 }
 
-void SiparisPaneli::Button1Click()
+bool SiparisPaneli::denetimdenGecer()
 {
     const SiparisEngeli engel = SiparisDenetle(
         {SeciliVarMi(m_sepet), teslimbox->SeciliIndeks(), boxkargo->SeciliIndeks(), kargocombo->currentIndex()});
-    if (engel != SiparisEngeli::Yok) {
-        MesajGoster(SiparisEngeliMesaji(engel), MesajTuru::Uyari, mbOK, 0, mbOK);
-        if (engel == SiparisEngeli::KargoYok)
-            kargocombo->setFocus();
+    if (engel == SiparisEngeli::Yok)
+        return true;
+    MesajGoster(SiparisEngeliMesaji(engel), MesajTuru::Uyari, mbOK, 0, mbOK);
+    if (engel == SiparisEngeli::KargoYok)
+        kargocombo->setFocus();
+    return false;
+}
+
+void SiparisPaneli::Button1Click()
+{
+    if (!denetimdenGecer())
         return;
-    }
+    // The amount confirmed must be that of the lines the server will order: its basket as it
+    // is now, which may differ from the lines on screen.
+    if (!m_sepetAl() || !denetimdenGecer())
+        return;
     const int kargoSatiri = seciliKargoSatiri();
     const int kargoSirano = kargoSatiri < 0 ? 0 : m_kargo.Value(kargoSatiri, "SIRANO").toInt();
 

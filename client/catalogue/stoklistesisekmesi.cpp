@@ -234,6 +234,9 @@ void StokListesiSekmesi::MusteriTipiUygula(int musteriTipi)
             cxGrid1->SetColumnShown(QString::fromLatin1(alan), false);
             cxGrid1->SetColumnOffered(QString::fromLatin1(alan), false);
         }
+        if (GridColumn *fiyatBilgisi = cxGrid1->Column(FiyatBilgisiAlani))
+            fiyatBilgisi->painter = [](QPainter *painter, const QStyleOptionViewItem &secenek, const MemTable &tablo,
+                                       int satir) { FiyatBilgisiCiz(painter, secenek, tablo, satir, false); };
     }
 }
 

@@ -1,5 +1,6 @@
 #include "client/catalogue/stoksatiriacici.h"
 
+#include "client/catalogue/adetalani.h"
 #include "client/catalogue/cagrihatasi.h"
 #include "client/catalogue/tstokayarinti.h"
 #include "protocol/yuvarla.h"
@@ -11,7 +12,6 @@
 
 #include <QDoubleSpinBox>
 #include <QLabel>
-#include <QSpinBox>
 
 #include <cmath>
 

@@ -1,5 +1,6 @@
 #include "client/catalogue/tstokayarinti.h"
 
+#include "client/catalogue/adetalani.h"
 #include "client/catalogue/satirhesabi.h"
 #include "client/catalogue/stokikonlari.h"
 #include "client/catalogue/webresmi.h"
@@ -14,7 +15,6 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
-#include <QSpinBox>
 #include <QVBoxLayout>
 
 #include <memory>
@@ -70,7 +70,7 @@ Tstokayarinti::Tstokayarinti(QWidget *parent)
     , marka(Etiket({}, this, "marka"))
     , model(Etiket({}, this, "model"))
     , Image1(Etiket({}, this, "Image1"))
-    , adet(new QSpinBox(this))
+    , adet(new AdetAlani(this))
     , Label2(Etiket(QStringLiteral("Fiyat:"), this, "Label2"))
     , birimfiyat(ParaAlani("birimfiyat", this))
     , indirimoran(Etiket(QStringLiteral("İndirim:"), this, "indirimoran"))
@@ -108,8 +108,6 @@ Tstokayarinti::Tstokayarinti(QWidget *parent)
     Image1->installEventFilter(this);
     m_resim = YerTutucu();
 
-    adet->setRange(EnAzAdet, EnCokAdet);
-    adet->setValue(1);
     adet->setFont(Yazi(20));
     adet->setAlignment(Qt::AlignRight);
     adet->setObjectName(QStringLiteral("adet"));
@@ -152,7 +150,7 @@ Tstokayarinti::Tstokayarinti(QWidget *parent)
 
     connect(ParcaliTus1, &QPushButton::clicked, this, &Tstokayarinti::accept);
     connect(ParcaliTus2, &QPushButton::clicked, this, &Tstokayarinti::reject);
-    connect(adet, &QSpinBox::textChanged, this, &Tstokayarinti::adetDegisti);
+    connect(adet, &AdetAlani::MetinDegisti, this, &Tstokayarinti::adetDegisti);
     for (QWidget *alan : {static_cast<QWidget *>(adet), static_cast<QWidget *>(birimfiyat),
                           static_cast<QWidget *>(indtutar), static_cast<QWidget *>(kdvdahiltutar),
                           static_cast<QWidget *>(geneltutar)})
@@ -169,7 +167,7 @@ void Tstokayarinti::SetBirimFiyatYazilabilir(bool yazilabilir)
 void Tstokayarinti::Hesapla()
 {
     const SatirGosterimi g =
-        ::Hesapla({birimfiyat->value(), HesapAdedi(adet->cleanText()), ind1, ind2, ind3, ind4, kdvoran});
+        ::Hesapla({birimfiyat->value(), HesapAdedi(adet->text()), ind1, ind2, ind3, ind4, kdvoran});
     indtutar->setValue(g.indTutar);
     kdvdahiltutar->setValue(g.kdvDahilTutar);
     geneltutar->setValue(g.genelTutar);
@@ -177,7 +175,7 @@ void Tstokayarinti::Hesapla()
 
 void Tstokayarinti::IlkToplamYaz()
 {
-    geneltutar->setValue(IlkToplam(HesapAdedi(adet->cleanText()), kdvlifiyat));
+    geneltutar->setValue(IlkToplam(HesapAdedi(adet->text()), kdvlifiyat));
 }
 
 void Tstokayarinti::adetDegisti()
@@ -216,7 +214,7 @@ void Tstokayarinti::resmiOlcekle()
 
 void Tstokayarinti::accept()
 {
-    const std::optional<int> miktar = OnayAdedi(adet->cleanText());
+    const std::optional<int> miktar = OnayAdedi(adet->text());
     if (!miktar) {
         MesajGoster(QStringLiteral("Lütfen adet olarak 1 ile 10000 arasında bir sayı giriniz !"), MesajTuru::Uyari,
                     mbOK, 0, mbOK);

@@ -3,10 +3,10 @@
 #include <QDialog>
 #include <QPixmap>
 
+class AdetAlani;
 class QDoubleSpinBox;
 class QLabel;
 class QPushButton;
-class QSpinBox;
 
 // "Sepete Ekle": how many of an item go into the basket, with the line's discount, VAT-inclusive
 // unit price and total computed while the user types. The openers fill it (StokSatiriAcici).
@@ -28,7 +28,7 @@ public:
     QLabel *marka;
     QLabel *model;
     QLabel *Image1;
-    QSpinBox *adet;
+    AdetAlani *adet;
     QLabel *Label2;
     QDoubleSpinBox *birimfiyat;
     QLabel *indirimoran;
@@ -49,7 +49,7 @@ public:
     // Decodes a picture into Image1; bytes that are no picture leave the current one.
     bool ResimYukle(const QByteArray &veri);
 
-    // The quantity read when the dialog was confirmed, brought into 1-10000.
+    // The quantity confirmed, within 1-10000.
     int Miktar() const { return m_miktar; }
 
     void accept() override;

@@ -1,5 +1,7 @@
 #include "client/login/indirmeisi.h"
 
+#include "client/util/aghatasimetni.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QNetworkAccessManager>
@@ -45,7 +47,7 @@ void IndirmeIsi::Baslat()
     }
     dosya = new QSaveFile(hedefYol, this);
     if (!dosya->open(QIODevice::WriteOnly)) {
-        Basarisiz(dosya->errorString());
+        Basarisiz(QStringLiteral("Dosya oluşturulamadı: ") + hedefYol);
         return;
     }
     manager = new QNetworkAccessManager(this);
@@ -73,18 +75,17 @@ void IndirmeIsi::Bitti()
     VeriGeldi();
     reply->deleteLater();
     const int durum = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    const QString indirilemedi = QStringLiteral("Dosya indirilemedi. ");
     if (yazmaHatasi)
-        Basarisiz(dosya->errorString());
+        Basarisiz(QStringLiteral("Dosya diske yazılamadı: ") + hedefYol);
     else if (reply->error() != QNetworkReply::NoError)
-        Basarisiz(reply->errorString());
+        Basarisiz(indirilemedi + AgHatasiMetni(reply->error()));
     else if (durum < 200 || durum > 299)
-        Basarisiz(QStringLiteral("HTTP %1 %2")
-                      .arg(durum)
-                      .arg(reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString()));
+        Basarisiz(indirilemedi + HttpDurumMetni(durum));
     else if (yazilan == 0)
-        Basarisiz(QStringLiteral("Sunucu boş bir dosya gönderdi."));
+        Basarisiz(indirilemedi + QStringLiteral("Sunucu boş bir dosya gönderdi."));
     else if (!dosya->commit())
-        Basarisiz(dosya->errorString());
+        Basarisiz(QStringLiteral("Dosya diske yazılamadı: ") + hedefYol);
     else {
         // A setup program must be runnable; on Linux a fresh file is not.
         QFile::setPermissions(hedefYol, QFile::permissions(hedefYol) | QFileDevice::ExeOwner | QFileDevice::ExeUser);

@@ -219,7 +219,7 @@ void Tgirisform::AyarlariKaydet()
     ini.WriteBool(AyarBolumu, QStringLiteral("hatırla"), benihatirla->isChecked());
     QString hata;
     if (!ini.Save(&hata))
-        DuzMesaj(QStringLiteral("Ayarlar kaydedilemedi: ") + ini.Path() + QStringLiteral("\r\n") + hata);
+        DuzMesaj(QStringLiteral("Ayarlar kaydedilemedi: ") + ini.Path() + QStringLiteral("\r\n") + hata, MesajTuru::Hata);
 }
 
 bool Tgirisform::eventFilter(QObject *watched, QEvent *event)
@@ -251,7 +251,7 @@ void Tgirisform::adiKeyDown()
 {
     if (adi->text().trimmed().isEmpty()) {
         QApplication::beep();
-        DuzMesaj(QStringLiteral("Lütfen kullanıcı adını giriniz !"));
+        DuzMesaj(QStringLiteral("Lütfen kullanıcı adını giriniz !"), MesajTuru::Uyari);
         adi->selectAll();
         adi->setFocus();
         return;
@@ -264,7 +264,7 @@ void Tgirisform::sifreKeyDown()
 {
     if (sifre->text().trimmed().isEmpty()) {
         QApplication::beep();
-        DuzMesaj(QStringLiteral("Lütfen kullanıcı şifresini giriniz !"));
+        DuzMesaj(QStringLiteral("Lütfen kullanıcı şifresini giriniz !"), MesajTuru::Uyari);
         sifre->selectAll();
         sifre->setFocus();
         return;
@@ -286,8 +286,8 @@ void Tgirisform::Button1Click()
     auto adres = std::make_shared<QString>();
     Async([adres, site = adresler.adresYankiSitesi, iptal = iptal] { *adres = DisIpAl(site, iptal); })
         .Await(this, [this, adres] {
+            // The animation keeps playing through the server step: the user waits for both.
             Button1->setText(QStringLiteral("Giriş!"));
-            RxGIFAnimator1->GizleDurdur();
             Devamet(*adres);
         });
 }
@@ -300,6 +300,7 @@ void Tgirisform::Button2Click()
 void Tgirisform::Devamet(const QString &ip)
 {
     if (ip.trimmed().isEmpty()) {
+        RxGIFAnimator1->GizleDurdur();
         MesajGoster(QStringLiteral("Bağlantı Kurulamıyor Lütfen Tekrar Deneyiniz !"), MesajTuru::Hata, mbOK, 0, mbOK);
         Button1->setEnabled(true);
         calisiyor = false;

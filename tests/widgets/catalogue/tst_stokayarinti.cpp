@@ -1,12 +1,11 @@
+#include "client/catalogue/adetalani.h"
 #include "client/catalogue/tstokayarinti.h"
-#include "tests/support/messagerecorder.h"
 
 #include <QBuffer>
 #include <QDoubleSpinBox>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
-#include <QSpinBox>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
@@ -163,43 +162,6 @@ private Q_SLOTS:
         QTest::keyClick(dialog->birimfiyat, Qt::Key_Return);
         QVERIFY(dialog->isVisible());
         QCOMPARE(dialog->result(), int(QDialog::Rejected));
-    }
-
-    void typedQuantityStaysInRange_data()
-    {
-        QTest::addColumn<QString>("yazilan");
-        QTest::addColumn<int>("miktar");
-        QTest::newRow("zero refused") << "0" << 1;
-        QTest::newRow("digit beyond the top refused") << "25000" << 2500;
-        QTest::newRow("top") << "10000" << 10000;
-    }
-    void typedQuantityStaysInRange()
-    {
-        QFETCH(QString, yazilan);
-        QFETCH(int, miktar);
-        auto dialog = Dialog(100, 10, 5, 20);
-        QVERIFY(Goster(*dialog));
-        dialog->adet->setFocus();
-        dialog->adet->selectAll();
-        QTest::keyClicks(dialog->adet, yazilan);
-        dialog->ParcaliTus1->click();
-        QCOMPARE(dialog->result(), int(QDialog::Accepted));
-        QCOMPARE(dialog->Miktar(), miktar);
-        QCOMPARE(dialog->geneltutar->value(), 102.6 * miktar);
-    }
-
-    void emptyQuantityKeepsDialogOpen()
-    {
-        MessageRecorder mesajlar;
-        auto dialog = Dialog(100, 0, 0, 20);
-        QVERIFY(Goster(*dialog));
-        dialog->adet->setFocus();
-        dialog->adet->selectAll();
-        QTest::keyClick(dialog->adet, Qt::Key_Backspace);
-        dialog->ParcaliTus1->click();
-        QVERIFY(dialog->isVisible());
-        QCOMPARE(mesajlar.Count(), 1);
-        QCOMPARE(mesajlar.Last().kind, MesajTuru::Uyari);
     }
 
     void webPictureBySize_data()

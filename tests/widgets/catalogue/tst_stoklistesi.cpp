@@ -1,5 +1,6 @@
 #include "katalogortami.h"
 
+#include "client/catalogue/adetalani.h"
 #include "client/catalogue/sepettoplami.h"
 #include "client/catalogue/sepettoplampaneli.h"
 #include "client/catalogue/siparispaneli.h"
@@ -16,7 +17,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QSignalSpy>
-#include <QSpinBox>
 #include <QTableView>
 #include <QTest>
 
