@@ -101,7 +101,7 @@ SepetSekmesi::SepetSekmesi(wire::Connection &bagc, TSonucBilgisi &sbilgi, QWidge
     auto *secDuzen = new QHBoxLayout(panelsec);
     secDuzen->setContentsMargins(2, 2, 2, 2);
     for (QPushButton *dugme : {Button4, Button5}) {
-        dugme->setFixedWidth(150);
+        dugme->setMinimumWidth(150); // wider when the caption needs it
         secDuzen->addWidget(dugme);
     }
     secDuzen->addWidget(lbluyarbakiye, 1);
@@ -313,7 +313,7 @@ void SepetSekmesi::cxGrid2Resize()
 {
     const QScreen *ekran = screen();
     if (ekran && SepetGenisEkranMi(ekran->geometry().width())) {
-        const KolonDuzeni duzen = SepetKolonDuzeni(cxGrid2->Columns(), cxGrid2->width());
+        const KolonDuzeni duzen = SepetKolonDuzeni(cxGrid2->Columns(), cxGrid2->width(), cxGrid2->CaptionWidths());
         cxGrid2->BeginUpdate();
         for (auto it = duzen.genislikler.cbegin(); it != duzen.genislikler.cend(); ++it)
             cxGrid2->SetColumnWidth(it.key(), it.value());

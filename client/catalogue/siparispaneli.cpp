@@ -55,6 +55,12 @@ SiparisPaneli::SiparisPaneli(wire::Connection &bagc, TSonucBilgisi &sbilgi, MemT
     Button1->setObjectName(QStringLiteral("Button1"));
     Button2->setObjectName(QStringLiteral("Button2"));
 
+    // The delivery, cargo and firm texts come from the server: however long, they never
+    // widen the window.
+    for (QWidget *secenekler : {static_cast<QWidget *>(teslimbox), static_cast<QWidget *>(boxkargo)})
+        secenekler->setMaximumWidth(260);
+    kargocombo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    kargocombo->setMinimumContentsLength(18);
     uyarikargo->setFixedSize(210, 59);
     uyarikargo->setWordWrap(true);
     uyarikargo->setAlignment(Qt::AlignLeft | Qt::AlignTop);

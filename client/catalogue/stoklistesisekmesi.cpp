@@ -245,7 +245,8 @@ void StokListesiSekmesi::cxGrid1Resize()
     if (Mesgul())
         return;
     const int kaydirmaCubugu = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
-    const KolonDuzeni duzen = StokKolonDuzeni(cxGrid1->Columns(), window()->width(), cxGrid1->width(), kaydirmaCubugu);
+    const KolonDuzeni duzen = StokKolonDuzeni(cxGrid1->Columns(), window()->width(), cxGrid1->width(), kaydirmaCubugu,
+                                              cxGrid1->CaptionWidths());
     cxGrid1->BeginUpdate();
     for (auto it = duzen.gorunurluk.cbegin(); it != duzen.gorunurluk.cend(); ++it)
         cxGrid1->SetColumnShown(it.key(), it.value());
