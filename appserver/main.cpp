@@ -8,7 +8,7 @@
 #include "appserver/net/signalwatcher.h"
 #include "appserver/serveroptions.h"
 #include "appserver/web/website.h"
-#include "client/util/kimlik.h"
+#include "protocol/kimlik.h"
 #include "platform/wire/errors.h"
 
 #include <QCoreApplication>

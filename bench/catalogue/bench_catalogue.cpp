@@ -1,6 +1,6 @@
 // Stock search and basket load as the user sees them: from Enter (or the tab's load) to the
 // rows painted, through the real client code and a real socket.
-#include "tests/widgets/catalogue/katalogortami.h"
+#include "tests/widgets/client/catalogue/katalogortami.h"
 
 #include "platform/wire/values.h"
 #include "tests/support/messagerecorder.h"

@@ -2,7 +2,7 @@
 // ImageMagick's import: run under Xvfb with DISPLAY set, e.g.
 //   screens_catalogue stock-wide docs/screenshots/stock-wide.png
 // Scenes: stock-wide, stock-narrow, basket, stock-dialog.
-#include "tests/widgets/catalogue/katalogortami.h"
+#include "tests/widgets/client/catalogue/katalogortami.h"
 
 #include "client/app/gorunum.h"
 #include "client/catalogue/secenekgrubu.h"

@@ -8,7 +8,7 @@
 #include "platform/ui/async.h"
 
 #include "client/endpoints.h"
-#include "client/util/kimlik.h"
+#include "protocol/kimlik.h"
 #include "platform/grid/gridview.h"
 #include "platform/sys/programibitir.h"
 #include "platform/ui/badgetabwidget.h"

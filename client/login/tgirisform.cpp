@@ -5,7 +5,7 @@
 #include "client/login/tformistekyeni.h"
 #include "client/server/tservermethods1client.h"
 #include "client/util/baglantiac.h"
-#include "client/util/kimlik.h"
+#include "protocol/kimlik.h"
 #include "client/util/klasorler.h"
 #include "platform/sys/inidosyasi.h"
 #include "platform/sys/programibitir.h"

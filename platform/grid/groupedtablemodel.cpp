@@ -121,7 +121,7 @@ QModelIndex GroupedTableModel::index(int row, int column, const QModelIndex &par
     if (parent.internalId() != TopLevel || parent.row() % 2 != 0)
         return {};
     const int group = parent.row() / 2;
-    return row < m_groups[size_t(group)].rows.size() ? createIndex(row, column, quintptr(group + 1)) : QModelIndex();
+    return row < m_groups[size_t(group)].rows.size() ? createIndex(row, column, quintptr(group) + 1) : QModelIndex();
 }
 
 QModelIndex GroupedTableModel::parent(const QModelIndex &child) const

@@ -9,12 +9,12 @@ QString FindInstalledProgram(const QStringList &absoluteCandidates, const QStrin
 {
     const SystemSources sources = CurrentSystemSources();
     for (const QString &candidate : absoluteCandidates) {
-        const QString path = SystemPath(sources, candidate);
+        QString path = SystemPath(sources, candidate);
         if (QFileInfo(path).isFile())
             return path;
     }
     for (const QString &name : programNames) {
-        const QString found = sources.findOnPath ? sources.findOnPath(name) : QStandardPaths::findExecutable(name);
+        QString found = sources.findOnPath ? sources.findOnPath(name) : QStandardPaths::findExecutable(name);
         if (!found.isEmpty())
             return found;
     }

@@ -30,10 +30,10 @@ void checkFinite(const QJsonValue &value)
     if (value.isDouble() && !std::isfinite(value.toDouble()))
         throw ProtocolError(QStringLiteral("A parameter holds %1, which has no form on the wire").arg(value.toDouble()));
     if (value.isArray()) {
-        for (const QJsonValue &item : value.toArray())
+        for (const auto &item : value.toArray())
             checkFinite(item);
     } else if (value.isObject()) {
-        for (const QJsonValue &item : value.toObject())
+        for (const auto &item : value.toObject())
             checkFinite(item);
     }
 }
@@ -149,7 +149,7 @@ CallReply Connection::Call(const QString &commandText, const QJsonArray &params)
 {
     if (!m_socket)
         throw ConnectionError(QStringLiteral("The connection is not open"));
-    for (const QJsonValue &param : params)
+    for (const auto &param : params)
         checkFinite(param);
     const qint64 id = m_nextId++;
     const QDeadlineTimer deadline(m_callTimeoutMs);
