@@ -30,7 +30,7 @@ bool GorunumUygula(QApplication &app, const QString &kaynak)
     }
     // Fonts set on a window reach its children as they would without a style sheet.
     QCoreApplication::setAttribute(Qt::AA_UseStyleSheetPropagationInWidgetStyles);
-    if (QStyle *temel = QStyleFactory::create(QStringLiteral("Fusion")))
+    if (QStyle *temel = QStyleFactory::create(TemelStilAdi))
         app.setStyle(temel);
     app.setStyleSheet(sayfa);
     return true;

@@ -1,6 +1,7 @@
 #include "client/login/tgirisform.h"
 
 #include "client/login/girisarkaplani.h"
+#include "client/login/sifrestili.h"
 #include "client/login/tdosyaindir.h"
 #include "client/login/tformistekyeni.h"
 #include "client/server/tservermethods1client.h"
@@ -132,8 +133,9 @@ void Tgirisform::KontrolleriKur()
     sifre->setObjectName(QStringLiteral("sifre"));
     sifre->setGeometry(44, 288, 280, 30);
     BuyukHarfYap(sifre);
+    sifre->setStyle(new SifreStili(sifre));
     sifre->setEchoMode(QLineEdit::Password);
-    sifre->setStyleSheet(kutuStili + QStringLiteral("QLineEdit { lineedit-password-character: 42; }"));
+    sifre->setStyleSheet(kutuStili);
     Label2->setBuddy(sifre);
 
     benihatirla = new QCheckBox(QStringLiteral("Beni hatırla"), this);

@@ -28,6 +28,8 @@ public:
     // Starts the server and waits until it listens; false with a reason in Error().
     bool Start();
     int Stop(); // SIGTERM, wait; the exit code (-1 when it had to be killed)
+    // Stops the server and starts it again on the same port and database.
+    bool Restart();
     bool IsRunning() const { return m_process.state() != QProcess::NotRunning; }
 
     quint16 Port() const { return m_port; }
@@ -42,6 +44,8 @@ public:
     wire::Connection OpenConnection() const;
 
 private:
+    bool StartOn(quint16 port);
+
     Options m_options;
     QTemporaryDir m_dir;
     QProcess m_process;

@@ -1,8 +1,10 @@
 #include "client/app/durumyenileme.h"
+#include "client/app/tgeribildirim.h"
 #include "client/app/tform1.h"
 #include "client/server/tservermethods1client.h"
 #include "client/util/baglantiac.h"
 #include "platform/ui/badgetabwidget.h"
+#include "platform/wire/notificationchannel.h"
 #include "tests/support/messagerecorder.h"
 #include "tests/support/serverfixture.h"
 
@@ -12,6 +14,8 @@
 #include <QTest>
 #include <QThread>
 #include <QTimer>
+
+#include <atomic>
 
 namespace {
 
@@ -117,6 +121,34 @@ private Q_SLOTS:
         QTest::qWait(300);
         QCOMPARE(done.count(), 3);
         QCOMPARE(messages.Count(), 0);
+    }
+
+    // What the server sends while the channel is down never arrives: the reconnect queues one
+    // refresh that catches up with it, and the first connect none.
+    void reconnectCatchesUpWithOneRefresh()
+    {
+        std::atomic<int> queued = 0;
+        TGeriBildirim callback(QStringLiteral("127.0.0.1"), server.Port(), demoUser.FCARINO,
+                               [&](const QString &) { ++queued; });
+        // Long enough that the server is back before the channel tries again.
+        callback.Kanal().SetReconnectDelays(4000, 4000);
+        callback.Kaydet();
+        int reached = 0;
+        for (int attempt = 0; attempt < 100 && reached == 0; ++attempt) {
+            reached = Notify(server);
+            if (reached == 0)
+                QTest::qWait(50);
+        }
+        QCOMPARE(reached, 1);
+        QTRY_COMPARE_WITH_TIMEOUT(queued.load(), 1, 10000);
+
+        QVERIFY2(server.Restart(), qPrintable(server.Error()));
+        QCOMPARE(Notify(server), 0); // sent while the channel is reconnecting: lost
+        QTRY_COMPARE_WITH_TIMEOUT(queued.load(), 2, 20000);
+        QTest::qWait(500);
+        QCOMPARE(queued.load(), 2);
+        QCOMPARE(Notify(server), 1); // and the channel serves again
+        QTRY_COMPARE_WITH_TIMEOUT(queued.load(), 3, 10000);
     }
 
     void unreachableServerLeavesWindowResponsive()
