@@ -11,7 +11,7 @@ packages=(
   libbenchmark-dev
   fonts-dejavu-core openssl ca-certificates
   python3 python3-openpyxl
-  xvfb xauth xdotool imagemagick
+  xvfb xauth xdotool imagemagick x11-utils openbox iproute2
 )
 
 missing=()

@@ -288,7 +288,9 @@ QWidget *TForm1Ui::DurumAciklamasiKur()
         {4, QStringLiteral(" Özel Sipariş  ")},   {0, QStringLiteral(" Yok  ")},
     };
     for (const auto &[durum, metin] : durumlar) {
-        layout->addWidget(IkonEtiketi(Ikonlar::Durum(durum), 24));
+        QLabel *ikon = IkonEtiketi(Ikonlar::Durum(durum), 24);
+        ikon->setObjectName(QStringLiteral("durumIkonu%1").arg(durum));
+        layout->addWidget(ikon);
         layout->addWidget(aciklama(metin));
     }
     layout->addStretch(1);

@@ -2,6 +2,8 @@
 
 #include <QDeadlineTimer>
 #include <QRegularExpression>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTcpServer>
 
 namespace {
@@ -78,6 +80,26 @@ bool ServerFixture::StartOn(quint16 port)
     }
     m_error = QStringLiteral("zelvan-appserver did not report its port in time");
     return false;
+}
+
+bool ServerFixture::Sql(const QString &statement, const QVariantList &values) const
+{
+    const QString name = QStringLiteral("serverfixture-%1").arg(quintptr(this));
+    bool ok = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(DatabasePath());
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
+        if (db.open()) {
+            QSqlQuery query(db);
+            query.prepare(statement);
+            for (const QVariant &value : values)
+                query.addBindValue(value);
+            ok = query.exec();
+        }
+    }
+    QSqlDatabase::removeDatabase(name);
+    return ok;
 }
 
 int ServerFixture::Stop()

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QVariantList>
 
 // Runs the real zelvan-appserver on a free loopback port with a fresh database file (demo
 // data by default) and stops it with SIGTERM.
@@ -39,6 +40,9 @@ public:
     QString DemoPassword() const { return m_demoPassword; }
     QString ComputerId() const { return m_computerId; } // bound to the demo user
     QString Error() const { return m_error; }
+
+    // Runs one statement on the server's database file, beside the running server.
+    bool Sql(const QString &statement, const QVariantList &values = {}) const;
 
     wire::Connection Connection() const; // parameters only, closed
     wire::Connection OpenConnection() const;

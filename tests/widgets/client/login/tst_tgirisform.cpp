@@ -21,7 +21,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSqlDatabase>
-#include <QSqlError>
 #include <QSqlQuery>
 #include <QTcpServer>
 #include <QTemporaryDir>
@@ -67,24 +66,7 @@ public:
 
     bool Sql(const QString &statement, const QVariantList &values = {}) const
     {
-        const QString name = QStringLiteral("login-test-%1").arg(quintptr(this));
-        bool ok = false;
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-            db.setDatabaseName(m_fixture.DatabasePath());
-            db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
-            if (db.open()) {
-                QSqlQuery query(db);
-                query.prepare(statement);
-                for (const QVariant &value : values)
-                    query.addBindValue(value);
-                ok = query.exec();
-                if (!ok)
-                    qWarning() << query.lastError().text();
-            }
-        }
-        QSqlDatabase::removeDatabase(name);
-        return ok;
+        return m_fixture.Sql(statement, values);
     }
 
     QVariant Scalar(const QString &statement, const QVariantList &values = {}) const
