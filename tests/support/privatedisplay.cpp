@@ -1,7 +1,5 @@
 #include "tests/support/privatedisplay.h"
 
-#include <QProcessEnvironment>
-
 #include <unistd.h>
 
 PrivateDisplay::~PrivateDisplay()
@@ -34,6 +32,17 @@ bool PrivateDisplay::Start()
     close(fds[0]);
     m_display = ":" + QString::fromLatin1(number.trimmed());
     return m_xvfb.state() == QProcess::Running && number.trimmed().size() > 0;
+}
+
+QProcessEnvironment PrivateDisplay::ClientEnvironment(const QString &home) const
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("DISPLAY", m_display);
+    env.insert("QT_QPA_PLATFORM", "xcb");
+    env.insert("HOME", home);
+    env.insert("XDG_DATA_HOME", home + QStringLiteral("/data"));
+    env.insert("XDG_CONFIG_HOME", home + QStringLiteral("/config"));
+    return env;
 }
 
 QString PrivateDisplay::XdoTool(const QStringList &args) const

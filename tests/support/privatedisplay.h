@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 
@@ -16,6 +17,8 @@ public:
     bool Start();
     QString Name() const { return m_display; }
 
+    // The environment of a client program on this display, its home and data in `home`.
+    QProcessEnvironment ClientEnvironment(const QString &home) const;
     // Runs xdotool on this display; its trimmed output.
     QString XdoTool(const QStringList &args) const;
     // Runs another X client of the display (xprop, xwininfo) the same way.

@@ -58,12 +58,7 @@ private Q_SLOTS:
         QVERIFY(dir.isValid());
 
         QProcess ikili;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("DISPLAY", display.Name());
-        env.insert("QT_QPA_PLATFORM", "xcb");
-        env.insert("HOME", dir.path());
-        env.insert("XDG_DATA_HOME", dir.filePath("data"));
-        env.insert("XDG_CONFIG_HOME", dir.filePath("config"));
+        QProcessEnvironment env = display.ClientEnvironment(dir.path());
         env.insert("DIR", dir.path());
         env.insert("SERVER", ZELVAN_APPSERVER_PATH);
         env.insert("CLIENT", ZELVAN_CLIENT_PATH);

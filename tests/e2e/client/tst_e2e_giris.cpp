@@ -17,13 +17,7 @@ private Q_SLOTS:
         QVERIFY(home.isValid());
 
         QProcess client;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("DISPLAY", display.Name());
-        env.insert("QT_QPA_PLATFORM", "xcb");
-        env.insert("HOME", home.path());
-        env.insert("XDG_DATA_HOME", home.filePath("data"));
-        env.insert("XDG_CONFIG_HOME", home.filePath("config"));
-        client.setProcessEnvironment(env);
+        client.setProcessEnvironment(display.ClientEnvironment(home.path()));
         client.start(ZELVAN_CLIENT_PATH, {});
         QVERIFY(client.waitForStarted());
 

@@ -39,6 +39,19 @@ int Notify(const ServerFixture &server, int carino = 0)
     return out.section(' ', 1, 1).toInt();
 }
 
+// Notifies until the notification reaches a channel (the channel opens in the background); the
+// number of channels the first one that did reached.
+int NotifyOnceTheChannelIsOpen(const ServerFixture &server)
+{
+    int reached = 0;
+    for (int attempt = 0; attempt < 100 && reached == 0; ++attempt) {
+        reached = Notify(server);
+        if (reached == 0)
+            QTest::qWait(50);
+    }
+    return reached;
+}
+
 } // namespace
 
 class TstDurumYenileme : public QObject
@@ -104,13 +117,7 @@ private Q_SLOTS:
         form->GeriBildirimKaydet();
 
         // The first notification that reaches the channel starts the count.
-        int reached = 0;
-        for (int attempt = 0; attempt < 100 && reached == 0; ++attempt) {
-            reached = Notify(server);
-            if (reached == 0)
-                QTest::qWait(50);
-        }
-        QCOMPARE(reached, 1);
+        QCOMPARE(NotifyOnceTheChannelIsOpen(server), 1);
         QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, 20000);
 
         // Two quick ones, the second aimed at this customer; another customer's reaches nobody.
@@ -133,13 +140,7 @@ private Q_SLOTS:
         // Long enough that the server is back before the channel tries again.
         callback.Kanal().SetReconnectDelays(4000, 4000);
         callback.Kaydet();
-        int reached = 0;
-        for (int attempt = 0; attempt < 100 && reached == 0; ++attempt) {
-            reached = Notify(server);
-            if (reached == 0)
-                QTest::qWait(50);
-        }
-        QCOMPARE(reached, 1);
+        QCOMPARE(NotifyOnceTheChannelIsOpen(server), 1);
         QTRY_COMPARE_WITH_TIMEOUT(queued.load(), 1, 10000);
 
         QVERIFY2(server.Restart(), qPrintable(server.Error()));
