@@ -6,7 +6,9 @@
 #include "client/catalogue/siparisdenetimi.h"
 #include "client/catalogue/siparispaneli.h"
 #include "client/catalogue/stokkolonlari.h"
+#include "client/catalogue/adetalani.h"
 #include "client/catalogue/tonaysip.h"
+#include "client/catalogue/tstokayarinti.h"
 #include "client/login/tgirisform.h"
 #include "client/server/tservermethods1client.h"
 #include "client/util/baglantiac.h"
@@ -27,6 +29,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSignalSpy>
+#include <QStyleOption>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -352,6 +355,40 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(&giris));
         sifre->setText(QStringLiteral("GIZLI1"));
         QCOMPARE(sifre->displayText(), QStringLiteral("******"));
+    }
+
+    // The quantity field's arrows are drawn where the user sees them: a dark arrow on a light
+    // button, not a dark block.
+    void quantityArrowsAreDrawn()
+    {
+        Tstokayarinti dialog;
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        AdetAlani *adet = dialog.adet;
+        // The share of dark and of light pixels of a button, in per cent.
+        const auto okPayi = [adet](QStyle::SubControl dugme) {
+            QStyleOptionSpinBox secenek;
+            secenek.initFrom(adet);
+            secenek.subControls = QStyle::SC_All;
+            secenek.buttonSymbols = QAbstractSpinBox::UpDownArrows;
+            const QRect alan = adet->style()->subControlRect(QStyle::CC_SpinBox, &secenek, dugme, adet);
+            const QImage resim = adet->grab().toImage();
+            int koyu = 0;
+            int acik = 0;
+            for (int y = alan.top(); y <= alan.bottom(); ++y) {
+                for (int x = alan.left(); x <= alan.right(); ++x) {
+                    const int gri = qGray(resim.pixel(x, y));
+                    koyu += gri < 100;
+                    acik += gri > 180;
+                }
+            }
+            const int toplam = std::max(1, alan.width() * alan.height());
+            return std::pair{100 * koyu / toplam, 100 * acik / toplam};
+        };
+        for (const QStyle::SubControl dugme : {QStyle::SC_SpinBoxUp, QStyle::SC_SpinBoxDown}) {
+            const auto [koyu, acik] = okPayi(dugme);
+            QVERIFY2(koyu >= 5 && acik >= 40, qPrintable(QStringLiteral("%1 %2").arg(koyu).arg(acik)));
+        }
     }
 
     // "Excel Kaydet" asks in Turkish and starts in the documents folder.
