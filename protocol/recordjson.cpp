@@ -35,9 +35,9 @@ qint64 IdOf(const QJsonValue &value, const QString &path, const char *member)
 
 } // namespace
 
-void Fail(const QString &path, const QString &problem)
+void Fail(const QString &path, const QString &problem, const QString &field)
 {
-    throw wire::ProtocolError(path + QStringLiteral(": ") + problem);
+    throw wire::ProtocolError(path + QStringLiteral(": ") + problem, field);
 }
 
 void ReadContext::Begin(qint64 id, const QString &path)
@@ -143,7 +143,7 @@ QJsonValue FieldValue(const QJsonObject &fields, const char *name, const QString
 {
     const auto found = fields.constFind(QLatin1String(name));
     if (found == fields.constEnd())
-        Fail(path, QStringLiteral("field %1 is missing").arg(QLatin1String(name)));
+        Fail(path, QStringLiteral("field %1 is missing").arg(QLatin1String(name)), QLatin1String(name));
     return found.value();
 }
 

@@ -68,7 +68,7 @@ private:
     QHash<qint64, std::any> m_seen; // empty while the object is still being read
 };
 
-[[noreturn]] void Fail(const QString &path, const QString &problem);
+[[noreturn]] void Fail(const QString &path, const QString &problem, const QString &field = {});
 
 QJsonValue WriteScalar(const QString &value, const QString &path);
 QJsonValue WriteScalar(qint32 value, const QString &path);

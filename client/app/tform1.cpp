@@ -1,18 +1,18 @@
 #include "client/app/tform1.h"
 
+#include "client/app/durumgosterimi.h"
 #include "client/app/durumyenileme.h"
 #include "client/app/tgeribildirim.h"
 #include "client/catalogue/sepetsekmesi.h"
 #include "client/catalogue/stoklistesisekmesi.h"
-#include "client/login/tgirisform.h"
-#include "platform/ui/async.h"
-
 #include "client/endpoints.h"
-#include "protocol/kimlik.h"
+#include "client/login/tgirisform.h"
 #include "platform/grid/gridview.h"
 #include "platform/sys/programibitir.h"
+#include "platform/ui/async.h"
 #include "platform/ui/badgetabwidget.h"
 #include "platform/ui/mesajgoster.h"
+#include "protocol/kimlik.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -41,7 +41,8 @@ void KolonuAyarla(GridView *grid, const QString &field, bool gorunsun)
 } // namespace
 
 TForm1::TForm1(QWidget *parent)
-    : QMainWindow(parent), m_durum(new DurumYenileme(*this))
+    : QMainWindow(parent)
+    , m_durum(new DurumYenileme(bagc, sbilgi, [this](const DurumVerisi &veri) { DurumuUygula(veri); }, this))
 {
     setObjectName(QStringLiteral("TForm1"));
     QFont font(QStringLiteral("DejaVu Sans"));
@@ -75,7 +76,7 @@ void TForm1::FormCreate()
     _acilisgoruldu = false;
     BasliklariKur();
     KimlikBilgileriniAl();
-    SunucuAdresiniKur();
+    SunucuAdresiniKur(QString::fromUtf8(endpoints::SunucuHost), QString::fromLatin1(endpoints::SunucuPort));
 }
 
 void TForm1::BasliklariKur()
@@ -95,11 +96,10 @@ void TForm1::KimlikBilgileriniAl()
     sbilgi.FBILGISAYARID = BilgisayarIdAl();
 }
 
-void TForm1::SunucuAdresiniKur()
+void TForm1::SunucuAdresiniKur(const QString &host, const QString &port)
 {
-    const QString host = QString::fromUtf8(endpoints::SunucuHost);
     bagc.SetParam(QStringLiteral("HostName"), host);
-    bagc.SetParam(QStringLiteral("Port"), QString::fromLatin1(endpoints::SunucuPort));
+    bagc.SetParam(QStringLiteral("Port"), port);
     ui.menuler.W1->setText(host);
 }
 
@@ -113,19 +113,25 @@ void TForm1::Baslat()
 
 bool TForm1::GirisYap()
 {
-    int sonuc = QDialog::Rejected;
+    TSonucBilgisi bilgi;
     {
         Tgirisform giris(this);
         giris.SetBagim(bagc);
-        giris.SetBilgim(sbilgi);
-        sonuc = giris.exec();
+        if (giris.exec() == QDialog::Accepted)
+            bilgi = giris.Bilgim();
     }
-    if (sonuc != QDialog::Accepted || sbilgi.FDisip.trimmed().isEmpty()) {
+    if (bilgi.FDisip.trimmed().isEmpty()) {
         ProgramiBitir(0);
         return false;
     }
-    MusteriTipineGoreAyarla(sbilgi.FMusteriTipi);
+    OturumuAc(bilgi);
     return true;
+}
+
+void TForm1::OturumuAc(const TSonucBilgisi &bilgi)
+{
+    sbilgi.Kopyala(bilgi);
+    MusteriTipineGoreAyarla(sbilgi.FMusteriTipi);
 }
 
 void TForm1::IlkYenilemeBitti()
@@ -168,9 +174,20 @@ void TForm1::AcilisReklamAdimi()
         return;
 }
 
-void TForm1::AnaBilgiAl() { m_durum->AnaBilgiAl(); }
+void TForm1::AnaBilgiAl()
+{
+    ui.kullanicilbl->setText(sbilgi.FADI);
+    ui.cariadilbl->setText(sbilgi.FCariAdi);
+    ui.saticilbl->setText(sbilgi.FSaticiAdi + QStringLiteral(" Telefonu: ") + sbilgi.FSaticiTelefon
+                          + QStringLiteral(" email: ") + sbilgi.FSaticiMail);
+}
 
-void TForm1::BalonYaz() { m_durum->BalonYaz(); }
+void TForm1::DurumuUygula(const DurumVerisi &veri)
+{
+    AnaBilgiAl();
+    DurumGoster(ui, veri);
+    _acilisadet = veri.acilisAdet ? *veri.acilisAdet : 0;
+}
 
 void TForm1::MusteriTipineGoreAyarla(int tip)
 {

@@ -10,6 +10,7 @@
 
 class DurumYenileme;
 class TGeriBildirim;
+struct DurumVerisi;
 
 // The main window: the frame every part of the program lives in. Building it never logs in,
 // so it can be made in tests as it is.
@@ -23,25 +24,21 @@ public:
     explicit TForm1(QWidget *parent = nullptr);
     ~TForm1() override;
 
-    TForm1Ui &Arayuz() { return ui; }
-    const TForm1Ui &Arayuz() const { return ui; }
-    wire::Connection &Baglanti() { return bagc; }
-    TSonucBilgisi &Bilgi() { return sbilgi; }
+    // The application server the window talks to; start-up sets the program's own.
+    void SunucuAdresiniKur(const QString &host, const QString &port);
+    // The login record of this run, as the login dialog returned it: the window adapts itself
+    // to the user's customer type.
+    void OturumuAc(const TSonucBilgisi &bilgi);
+    const TSonucBilgisi &Bilgi() const { return sbilgi; }
     int AcilisAdet() const { return _acilisadet; }
-    void AcilisAdetYaz(int adet) { _acilisadet = adet; }
-    bool AcilisGoruldu() const { return _acilisgoruldu; }
-
-    // What a customer type (1 to 4, set by the server at login) may see; other values keep the
-    // window as designed.
-    void MusteriTipineGoreAyarla(int tip);
 
     // The rest of start-up, after construction: login, the first status refresh in the
     // background and the notification channel. A failed login ends the program.
     void Baslat();
 
     DurumYenileme &Durum() { return *m_durum; }
+    // Writes the user header from the login record.
     void AnaBilgiAl();
-    void BalonYaz();
     // Registers for server notifications on the shared connection's host and port.
     void GeriBildirimKaydet();
     // Queues one status refresh for a server notification; callable from any thread while
@@ -55,7 +52,8 @@ private:
     void FormCreate();
     void BasliklariKur();
     void KimlikBilgileriniAl();
-    void SunucuAdresiniKur();
+    void MusteriTipineGoreAyarla(int tip);
+    void DurumuUygula(const DurumVerisi &veri);
     bool FormCloseQuery();
     void G1Click();
     bool GirisYap();

@@ -1,6 +1,5 @@
 #include "client/catalogue/sepetsekmesi.h"
 
-#include "client/catalogue/cagrihatasi.h"
 #include "client/catalogue/kolonduzeni.h"
 #include "client/catalogue/sekmeyardimi.h"
 #include "client/catalogue/sepetkolonlari.h"
@@ -8,14 +7,12 @@
 #include "client/catalogue/sepettoplampaneli.h"
 #include "client/catalogue/siparispaneli.h"
 #include "client/catalogue/stoksatiriacici.h"
-#include "client/server/tservermethods1client.h"
-#include "client/util/baglantiac.h"
-#include "client/util/mesajlar.h"
+#include "client/catalogue/tablobicimleri.h"
+#include "client/util/sunucucagrisi.h"
 #include "client/util/tablokontrolleri.h"
 #include "platform/grid/excelexport.h"
 #include "platform/grid/gridview.h"
 #include "platform/ui/mesajgoster.h"
-#include "platform/wire/errors.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -27,31 +24,6 @@
 #include <QStyle>
 #include <QTableView>
 #include <QVBoxLayout>
-
-namespace {
-
-// One basket change on the tab's own connection, with a copy of the session; false, the error
-// already shown, when it could not be made.
-bool SepetDegisikligi(wire::Connection &bagc, const TSonucBilgisi &sbilgi,
-                      const std::function<void(TServerMethods1Client &proxy, const TSonucBilgisi &kopya)> &cagri)
-{
-    TSonucBilgisi kopya;
-    kopya.Kopyala(sbilgi);
-    if (!BaglantiAc(bagc, true))
-        return false;
-    try {
-        TServerMethods1Client proxy(bagc);
-        cagri(proxy, kopya);
-    } catch (const wire::Error &hata) {
-        bagc.Close();
-        CagriHatasiGoster(hata);
-        return false;
-    }
-    bagc.Close();
-    return true;
-}
-
-} // namespace
 
 SepetSekmesi::SepetSekmesi(wire::Connection &bagc, TSonucBilgisi &sbilgi, QWidget *parent)
     : QWidget(parent)
@@ -130,20 +102,18 @@ SepetSekmesi::~SepetSekmesi()
 
 bool SepetSekmesi::SepetAl()
 {
-    wire::Connection klon = m_bagc.Clone();
-    if (!BaglantiAc(klon, true))
-        return false;
-    try {
-        TServerMethods1Client proxy(klon);
-        MemTable yeni = proxy.SepetVer2(m_sbilgi.FCARINO);
-        OndalikFormatUygula(yeni);
-        sepet.Assign(std::move(yeni));
-    } catch (const wire::Error &hata) {
-        klon.Close();
-        CagriHatasiGoster(hata);
+    auto sonuc = SunucuCagir(m_bagc, CagriBaglantisi::Klon, CagriAcilisi::Bildiren,
+                             [carino = m_sbilgi.FCARINO](TServerMethods1Client &proxy) {
+                                 MemTable yeni = proxy.SepetVer2(carino);
+                                 SepetBicimi().Denetle(yeni);
+                                 OndalikFormatUygula(yeni);
+                                 return yeni;
+                             });
+    if (!sonuc) {
+        sonuc.Hata().Goster();
         return false;
     }
-    klon.Close();
+    sepet.Assign(std::move(*sonuc));
     SekmeBasligiYaz(this, QString::number(sepet.RecordCount()) + QStringLiteral("=Sepet"));
     SepetToplamYaz();
     return true;
@@ -156,22 +126,15 @@ void SepetSekmesi::SepetToplamYaz()
 
 SepetSekmesi::SecimSonucu SepetSekmesi::secimYaz(int sirano, int secim)
 {
-    wire::Connection klon = m_bagc.Clone();
-    if (!BaglantiAc(klon, true))
-        return SecimSonucu::BaglantiYok;
-    try {
-        TServerMethods1Client proxy(klon);
-        proxy.SepetSecimGuncelle(sirano, secim);
-    } catch (const wire::ConnectionError &) {
-        klon.Close();
-        MesajGoster(BaglantiHatasiMesaji, MesajTuru::Hata, mbOK, 0, mbOK);
-        return SecimSonucu::BaglantiYok;
-    } catch (const wire::Error &) {
-        klon.Close();
+    const auto sonuc = SunucuCagir(m_bagc, CagriBaglantisi::Klon, CagriAcilisi::Bildiren,
+                                   [=](TServerMethods1Client &proxy) { proxy.SepetSecimGuncelle(sirano, secim); });
+    if (sonuc)
+        return SecimSonucu::Tamam;
+    // An error of the call itself is not reported; no connection is.
+    if (!sonuc.Hata().BaglantiSorunu())
         return SecimSonucu::Hata;
-    }
-    klon.Close();
-    return SecimSonucu::Tamam;
+    sonuc.Hata().Goster();
+    return SecimSonucu::BaglantiYok;
 }
 
 bool SepetSekmesi::SecimGonder(int sirano, int secim)
@@ -254,11 +217,14 @@ void SepetSekmesi::SatrSil1Click()
                              sepet.FieldByName(QStringLiteral("STOKADI")).toString();
     if (MesajGoster(QStringLiteral("Satırı silmek istiyor musunuz "), MesajTuru::Soru, mbYes | mbNo, 0, mbNo) != mrYes)
         return;
-    const auto sil = [&](TServerMethods1Client &proxy, const TSonucBilgisi &kopya) {
-        proxy.SepetSatirSil(kopya, sirano, aciklama);
-    };
-    if (!SepetDegisikligi(m_bagc, m_sbilgi, sil))
+    const auto sonuc = SunucuCagir(m_bagc, CagriBaglantisi::Ortak, CagriAcilisi::Bildiren,
+                                   [&, kopya = m_sbilgi](TServerMethods1Client &proxy) {
+                                       proxy.SepetSatirSil(kopya, sirano, aciklama);
+                                   });
+    if (!sonuc) {
+        sonuc.Hata().Goster();
         return;
+    }
     SepetAl();
     MesajGoster(QStringLiteral("Satır silindi !"), MesajTuru::Bilgi, mbOK, 0, mbOK);
 }
@@ -270,13 +236,13 @@ void SepetSekmesi::HepsiniSil1Click()
     if (MesajGoster(QStringLiteral("Tüm Sepeti Silmek İstiyor musunuz "), MesajTuru::Soru, mbYes | mbNo, 0, mbNo) !=
         mrYes)
         return;
-    // Told before the connection closes and the basket reloads.
-    const auto sil = [](TServerMethods1Client &proxy, const TSonucBilgisi &kopya) {
-        proxy.SepetHepsiniSil(kopya);
-        MesajGoster(QStringLiteral("Sepet Silindi !"), MesajTuru::Bilgi, mbOK, 0, mbOK);
-    };
-    if (!SepetDegisikligi(m_bagc, m_sbilgi, sil))
+    const auto sonuc = SunucuCagir(m_bagc, CagriBaglantisi::Ortak, CagriAcilisi::Bildiren,
+                                   [kopya = m_sbilgi](TServerMethods1Client &proxy) { proxy.SepetHepsiniSil(kopya); });
+    if (!sonuc) {
+        sonuc.Hata().Goster();
         return;
+    }
+    MesajGoster(QStringLiteral("Sepet Silindi !"), MesajTuru::Bilgi, mbOK, 0, mbOK);
     SepetAl();
 }
 

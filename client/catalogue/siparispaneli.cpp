@@ -1,15 +1,13 @@
 #include "client/catalogue/siparispaneli.h"
 
-#include "client/catalogue/cagrihatasi.h"
 #include "client/catalogue/secenekgrubu.h"
 #include "client/catalogue/sepettoplampaneli.h"
 #include "client/catalogue/siparisdenetimi.h"
+#include "client/catalogue/tablobicimleri.h"
 #include "client/catalogue/tonaysip.h"
-#include "client/server/tservermethods1client.h"
-#include "client/util/baglantiac.h"
+#include "client/util/sunucucagrisi.h"
 #include "client/util/tablokontrolleri.h"
 #include "platform/ui/mesajgoster.h"
-#include "platform/wire/errors.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -20,6 +18,13 @@
 #include <QVBoxLayout>
 
 namespace {
+
+// The delivery options and the cargo types, read on one connection.
+struct Secenekler
+{
+    MemTable teslimler;
+    MemTable kargoTurleri;
+};
 
 void SecenekleriDoldur(SecenekGrubu &grup, const MemTable &tablo)
 {
@@ -104,21 +109,21 @@ SiparisPaneli::SiparisPaneli(wire::Connection &bagc, TSonucBilgisi &sbilgi, MemT
 
 void SiparisPaneli::TeslimKargoAl()
 {
-    wire::Connection klon = m_bagc.Clone();
-    if (!BaglantiAc(klon, true))
+    const auto sonuc =
+        SunucuCagir(m_bagc, CagriBaglantisi::Klon, CagriAcilisi::Bildiren, [](TServerMethods1Client &proxy) {
+            Secenekler secenekler{proxy.TeslimVer(), proxy.KargoVer()};
+            SecenekBicimi().Denetle(secenekler.teslimler);
+            SecenekBicimi().Denetle(secenekler.kargoTurleri);
+            return secenekler;
+        });
+    if (!sonuc) {
+        sonuc.Hata().Goster();
         return;
-    try {
-        TServerMethods1Client proxy(klon);
-        const MemTable teslimler = proxy.TeslimVer();
-        SecenekleriDoldur(*teslimbox, teslimler);
-        // The second option is the usual one; with a single option that one is taken.
-        teslimbox->SetSeciliIndeks(teslimbox->Adet() > 1 ? 1 : teslimbox->Adet() - 1);
-        const MemTable kargoTurleri = proxy.KargoVer();
-        SecenekleriDoldur(*boxkargo, kargoTurleri);
-    } catch (const wire::Error &hata) {
-        CagriHatasiGoster(hata);
     }
-    klon.Close();
+    SecenekleriDoldur(*teslimbox, sonuc->teslimler);
+    // The second option is the usual one; with a single option that one is taken.
+    teslimbox->SetSeciliIndeks(teslimbox->Adet() > 1 ? 1 : teslimbox->Adet() - 1);
+    SecenekleriDoldur(*boxkargo, sonuc->kargoTurleri);
 }
 
 void SiparisPaneli::boxkargoClick()
@@ -130,22 +135,22 @@ void SiparisPaneli::boxkargoClick()
 
 void SiparisPaneli::KargolarAl(int kargoTuru)
 {
-    if (!BaglantiAc(m_bagc, true))
-        return;
-    try {
-        TServerMethods1Client proxy(m_bagc);
-        m_kargo.Assign(proxy.KargolarVer(kargoTuru));
-    } catch (const wire::Error &hata) {
-        m_bagc.Close();
-        CagriHatasiGoster(hata);
+    auto sonuc = SunucuCagir(m_bagc, CagriBaglantisi::Ortak, CagriAcilisi::Bildiren,
+                             [kargoTuru](TServerMethods1Client &proxy) {
+                                 MemTable firmalar = proxy.KargolarVer(kargoTuru);
+                                 KargoFirmasiBicimi().Denetle(firmalar);
+                                 return firmalar;
+                             });
+    if (!sonuc) {
+        sonuc.Hata().Goster();
         return;
     }
-    m_bagc.Close();
+    m_kargo.Assign(std::move(*sonuc));
     const QSignalBlocker sessiz(kargocombo);
     kargocombo->clear();
     kargocombo->addItem(QStringLiteral(" "));
     const int ad = m_kargo.FieldIndex("ADI");
-    for (int satir = 0; ad >= 0 && satir < m_kargo.RecordCount(); ++satir)
+    for (int satir = 0; satir < m_kargo.RecordCount(); ++satir)
         kargocombo->addItem(m_kargo.Value(satir, ad).toString());
     kargocombo->setCurrentIndex(-1);
 }
@@ -206,18 +211,15 @@ void SiparisPaneli::Button1Click()
 
 bool SiparisPaneli::SiparisGonder(int kargoSirano, int kargoTuru, int teslim)
 {
-    TSonucBilgisi kopya;
-    kopya.Kopyala(m_sbilgi);
-    if (!BaglantiAc(m_bagc, true))
+    const auto sonuc = SunucuCagir(
+        m_bagc, CagriBaglantisi::Ortak, CagriAcilisi::Bildiren,
+        [kopya = m_sbilgi, aciklama = aciklamagir->toPlainText(), kargoSirano, kargoTuru,
+         teslim](TServerMethods1Client &proxy) {
+            return proxy.SiparisKaydet(kopya, kopya.FCARINO, teslim, kargoTuru, aciklama, kopya.FSirano, kargoSirano);
+        });
+    if (!sonuc) {
+        sonuc.Hata().Goster();
         return false;
-    bool kaydedildi = false;
-    try {
-        TServerMethods1Client proxy(m_bagc);
-        kaydedildi = proxy.SiparisKaydet(kopya, m_sbilgi.FCARINO, teslim, kargoTuru, aciklamagir->toPlainText(),
-                                         m_sbilgi.FSirano, kargoSirano);
-    } catch (const wire::Error &hata) {
-        CagriHatasiGoster(hata);
     }
-    m_bagc.Close();
-    return kaydedildi;
+    return *sonuc;
 }

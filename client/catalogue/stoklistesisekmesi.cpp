@@ -5,15 +5,12 @@
 #include "client/catalogue/sekmeyardimi.h"
 #include "client/catalogue/stokkolonlari.h"
 #include "client/catalogue/stoksatiriacici.h"
-#include "client/server/tservermethods1client.h"
-#include "client/util/baglantiac.h"
-#include "client/util/mesajlar.h"
+#include "client/catalogue/tablobicimleri.h"
+#include "client/util/sunucucagrisi.h"
 #include "client/util/tablokontrolleri.h"
 #include "platform/grid/gridview.h"
-#include "platform/ui/async.h"
 #include "platform/ui/gifresim.h"
 #include "platform/ui/mesajgoster.h"
-#include "platform/wire/connection.h"
 
 #include <QAbstractButton>
 #include <QEvent>
@@ -23,13 +20,10 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-#include <memory>
-
 namespace {
 
 const QString StokListesiBasligi = QStringLiteral("Stok Listesi");
 
-// What a search's work step hands to its completion.
 } // namespace
 
 StokListesiSekmesi::StokListesiSekmesi(wire::Connection &bagc, TSonucBilgisi &sbilgi, StokSatiriAcici &satirAcici,
@@ -42,8 +36,6 @@ StokListesiSekmesi::StokListesiSekmesi(wire::Connection &bagc, TSonucBilgisi &sb
     , m_satirAcici(satirAcici)
     , m_yukleme(this, cxGrid1)
 {
-    // The search keeps the grid usable; the search box is what is disabled meanwhile.
-    m_yukleme.GridAcikKalsin(true);
     setObjectName(QStringLiteral("sstoklistesi"));
     cxGrid1->setObjectName(QStringLiteral("cxGrid1"));
     cxGrid1->View()->setObjectName(QStringLiteral("cxGrid1DBTableView1"));
@@ -109,52 +101,36 @@ void StokListesiSekmesi::Ara()
     if (Mesgul())
         return;
     SekmeyiAktifYap(this);
-    const QString kod = m_araedit->text();
-    TSonucBilgisi kopya;
-    kopya.Kopyala(m_sbilgi);
-    auto klon = std::make_shared<wire::Connection>(m_bagc.Clone());
-    auto sonuc = std::make_shared<MemTable>();
-
     m_araedit->setEnabled(false);
     cxGrid1->ClearFilter();
-    m_yukleme.Baslat(
-        [klon, sonuc, kod, kopya] {
-            bool basarili = false;
-            try {
-                if (BaglantiAc(*klon, false)) {
-                    TServerMethods1Client proxy(*klon);
-                    MemTable tablo = proxy.StokAraGetir(kod, kopya);
-                    // A result without the discount column is not a stock list.
-                    if (tablo.HasField(QStringLiteral("IND1"))) {
-                        OndalikFormatUygula(tablo);
-                        *sonuc = std::move(tablo);
-                        basarili = true;
-                    }
-                }
-            } catch (const std::exception &) {
-                basarili = false;
-            }
-            klon->Close();
-            return basarili;
-        },
-        [this, sonuc](bool basarili) { aramaBitti(basarili, std::move(*sonuc)); },
-        [this] { emit AramaBitti(); });
+    m_yukleme.Baslat(SunucuIsi(m_bagc, CagriAcilisi::Sessiz,
+                               [kod = m_araedit->text(), kopya = m_sbilgi](TServerMethods1Client &proxy) {
+                                   MemTable tablo = proxy.StokAraGetir(kod, kopya);
+                                   StokListesiBicimi().Denetle(tablo);
+                                   OndalikFormatUygula(tablo);
+                                   return tablo;
+                               }),
+                     [this](CagriSonucu<MemTable> sonuc) { aramaBitti(std::move(sonuc)); });
 }
 
-void StokListesiSekmesi::aramaBitti(bool basarili, MemTable &&sonuc)
+void StokListesiSekmesi::aramaBitti(CagriSonucu<MemTable> sonuc)
 {
-    if (!basarili) {
-        if (stok.IsOpen())
-            stok.EmptyDataSet();
-    } else {
-        stok.Assign(std::move(sonuc));
-    }
+    // An answer the list cannot read leaves the list as it was; a failed search empties it.
+    const bool listeKalir = !sonuc && sonuc.Hata().CevapSorunu();
+    if (sonuc)
+        stok.Assign(std::move(*sonuc));
+    else if (!listeKalir && stok.IsOpen())
+        stok.EmptyDataSet();
     if (m_araedit)
         m_araedit->setEnabled(true);
     m_tag = stok.RecordCount();
     aramaKutusunaOdaklan();
-    SekmeBasligiYaz(this, basarili ? QString::number(stok.RecordCount()) + QStringLiteral("=") + StokListesiBasligi
-                                   : StokListesiBasligi);
+    if (!sonuc)
+        YuklemeHatasiGoster(sonuc.Hata());
+    if (!listeKalir)
+        SekmeBasligiYaz(this, sonuc ? QString::number(stok.RecordCount()) + QStringLiteral("=") + StokListesiBasligi
+                                    : StokListesiBasligi);
+    emit AramaBitti();
 }
 
 void StokListesiSekmesi::SpeedButton2Click()

@@ -60,7 +60,7 @@ protected:
     bool eventFilter(QObject *nesne, QEvent *olay) override;
 
 private:
-    void aramaBitti(bool basarili, MemTable &&sonuc);
+    void aramaBitti(CagriSonucu<MemTable> sonuc);
     void cxGrid1Resize();
     void aramaKutusunaOdaklan();
 

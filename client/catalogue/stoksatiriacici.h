@@ -1,5 +1,7 @@
 #pragma once
 
+#include "client/catalogue/stokayarintigirdisi.h"
+
 #include <QObject>
 #include <QString>
 
@@ -7,31 +9,18 @@
 
 class MemTable;
 class QWidget;
-class Tstokayarinti;
 struct TSonucBilgisi;
 namespace wire { class Connection; }
 
-// The row an add sends, read from a list before the dialog opens: a list may be reloaded while
-// the dialog is up.
-struct EklenecekSatir
-{
-    int stokno = 0;
-    QString barkod;
-    QString adi;
-    double kdv = 0;
-    double fiyat = 0;
-    double ind1 = 0, ind2 = 0, ind3 = 0, ind4 = 0;
-    double k = 0;
-};
-
-// Opens the stock line dialog for an item of a list or a basket line and sends the result:
-// the main window's StokSatiriAc, YeniSatiriAc, KampanyaSatiriAc, SepetSatiriAc, SepeteEkle,
-// SepetSatirGuncelle and ResimGetir. Server calls use the main connection on the UI thread.
+// Opens the stock line dialog for an item of a list or a basket line and sends what the user
+// confirmed: the main window's StokSatiriAc, YeniSatiriAc, KampanyaSatiriAc, SepetSatiriAc,
+// SepeteEkle, SepetSatirGuncelle and ResimGetir. Server calls use the main connection on the
+// user-interface thread.
 class StokSatiriAcici : public QObject
 {
     Q_OBJECT
 public:
-    enum class Liste { Stok, Yeni, Kampanya };
+    using Liste = StokAyarintiGirdisi::Kaynak;
 
     StokSatiriAcici(QWidget *pencere, wire::Connection &bagc, TSonucBilgisi &sbilgi, MemTable &sepet,
                     std::function<void()> sepetAl, QObject *parent = nullptr);
@@ -46,15 +35,12 @@ public:
     void KampanyaSatiriAc(const MemTable &kampstok, int stokno);
     void SepetSatiriAc(int sirano);
 
-    void SepeteEkle(const MemTable &kaynak, int miktar);
-    void SepetSatirGuncelle(int sirano, int miktar, double fiyat);
-    void ResimGetir(int stokno, Tstokayarinti &dialog);
-
 private:
     void ekleyerekAc(Liste liste, const MemTable &kaynak, int stokno);
-    bool dialogGoster(Tstokayarinti &dialog);
-    void sepeteEkle(const EklenecekSatir &satir, int miktar);
-    bool birimFiyatYazilabilir() const;
+    void SepeteEkle(const StokAyarintiGirdisi &satir, int miktar);
+    void SepetSatirGuncelle(const StokAyarintiGirdisi &satir, int miktar, double fiyat);
+    // The item's picture from the server; empty when there is none or it could not be read.
+    QByteArray ResimGetir(int stokno);
 
     QWidget *m_pencere;
     wire::Connection &m_bagc;

@@ -17,8 +17,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include <memory>
-
 namespace {
 
 QFont Yazi(int piksel, bool kalin = false)
@@ -62,18 +60,20 @@ QPixmap YerTutucu()
 
 } // namespace
 
-Tstokayarinti::Tstokayarinti(QWidget *parent)
+Tstokayarinti::Tstokayarinti(const StokAyarintiGirdisi &girdi, QWidget *parent)
     : QDialog(parent)
-    , barkod(Etiket({}, this, "barkod"))
-    , adi(Etiket({}, this, "adi"))
-    , finishkod(Etiket({}, this, "finishkod"))
-    , marka(Etiket({}, this, "marka"))
-    , model(Etiket({}, this, "model"))
+    , m_kaynak(girdi.kaynak)
+    , m_gorunum(StokAyarintiGorunumuHazirla(girdi))
+    , barkod(Etiket(girdi.barkod, this, "barkod"))
+    , adi(Etiket(girdi.adi, this, "adi"))
+    , finishkod(Etiket(girdi.finishkod, this, "finishkod"))
+    , marka(Etiket(girdi.marka, this, "marka"))
+    , model(Etiket(girdi.model, this, "model"))
     , Image1(Etiket({}, this, "Image1"))
     , adet(new AdetAlani(this))
-    , Label2(Etiket(QStringLiteral("Fiyat:"), this, "Label2"))
+    , Label2(Etiket(m_gorunum.fiyatBasligi, this, "Label2"))
     , birimfiyat(ParaAlani("birimfiyat", this))
-    , indirimoran(Etiket(QStringLiteral("İndirim:"), this, "indirimoran"))
+    , indirimoran(Etiket(m_gorunum.indirimBasligi, this, "indirimoran"))
     , indtutar(ParaAlani("indtutar", this))
     , kdvdahiltutar(ParaAlani("kdvdahiltutar", this))
     , geneltutar(ParaAlani("geneltutar", this))
@@ -107,7 +107,12 @@ Tstokayarinti::Tstokayarinti(QWidget *parent)
     Image1->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     Image1->installEventFilter(this);
     m_resim = YerTutucu();
+    if (!girdi.sunucuResmi.isEmpty())
+        ResimYukle(girdi.sunucuResmi);
 
+    adet->setValue(m_gorunum.adet);
+    birimfiyat->setValue(m_gorunum.birimFiyat);
+    birimfiyat->setReadOnly(!m_gorunum.fiyatYazilabilir);
     adet->setFont(Yazi(20));
     adet->setAlignment(Qt::AlignRight);
     adet->setObjectName(QStringLiteral("adet"));
@@ -159,15 +164,11 @@ Tstokayarinti::Tstokayarinti(QWidget *parent)
     adet->setFocus();
 }
 
-void Tstokayarinti::SetBirimFiyatYazilabilir(bool yazilabilir)
-{
-    birimfiyat->setReadOnly(!yazilabilir);
-}
-
 void Tstokayarinti::Hesapla()
 {
+    const StokAyarintiGorunumu &v = m_gorunum;
     const SatirGosterimi g =
-        ::Hesapla({birimfiyat->value(), HesapAdedi(adet->text()), ind1, ind2, ind3, ind4, kdvoran});
+        ::Hesapla({birimfiyat->value(), HesapAdedi(adet->text()), v.ind1, v.ind2, v.ind3, v.ind4, v.kdvOrani});
     indtutar->setValue(g.indTutar);
     kdvdahiltutar->setValue(g.kdvDahilTutar);
     geneltutar->setValue(g.genelTutar);
@@ -175,7 +176,7 @@ void Tstokayarinti::Hesapla()
 
 void Tstokayarinti::IlkToplamYaz()
 {
-    geneltutar->setValue(IlkToplam(HesapAdedi(adet->text()), kdvlifiyat));
+    geneltutar->setValue(IlkToplam(HesapAdedi(adet->text()), m_gorunum.kdvliFiyat));
 }
 
 void Tstokayarinti::adetDegisti()
@@ -186,13 +187,13 @@ void Tstokayarinti::adetDegisti()
 
 void Tstokayarinti::ResimGoster()
 {
-    auto govde = std::make_shared<QByteArray>();
     const QString webSitesi = m_webSitesi;
-    const int stokno = _stokno;
-    Async([govde, webSitesi, stokno] { *govde = GosterYeni(webSitesi, stokno); }).Await(this, [this, govde] {
-        if (govde->size() >= EnKisaWebResmi)
-            ResimYukle(*govde);
-    });
+    const int stokno = m_gorunum.resimStokNo;
+    AsyncRun(IoPool(), this, [webSitesi, stokno] { return GosterYeni(webSitesi, stokno); },
+             [this](const QByteArray &govde) {
+                 if (govde.size() >= EnKisaWebResmi)
+                     ResimYukle(govde);
+             });
 }
 
 bool Tstokayarinti::ResimYukle(const QByteArray &veri)
@@ -222,8 +223,10 @@ void Tstokayarinti::accept()
         adet->selectAll();
         return;
     }
-    m_miktar = *miktar;
-    adet->setValue(m_miktar);
+    adet->setValue(*miktar);
+    using Tur = StokAyarintiSonucu::Tur;
+    m_sonuc = {m_kaynak == StokAyarintiGirdisi::Kaynak::Sepet ? Tur::Degisti : Tur::Eklendi, *miktar,
+               birimfiyat->value()};
     QDialog::accept();
 }
 

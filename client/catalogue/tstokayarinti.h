@@ -1,5 +1,9 @@
 #pragma once
 
+#include "client/catalogue/stokayarintigirdisi.h"
+#include "client/catalogue/stokayarintigorunumu.h"
+#include "client/catalogue/stokayarintisonucu.h"
+
 #include <QDialog>
 #include <QPixmap>
 
@@ -9,18 +13,41 @@ class QLabel;
 class QPushButton;
 
 // "Sepete Ekle": how many of an item go into the basket, with the line's discount, VAT-inclusive
-// unit price and total computed while the user types. The openers fill it (StokSatiriAcici).
+// unit price and total computed while the user types. It opens on one row (StokAyarintiGirdisi)
+// and returns how it was left (Sonuc()); the opener sends the line (StokSatiriAcici).
 class Tstokayarinti : public QDialog
 {
     Q_OBJECT
 public:
-    explicit Tstokayarinti(QWidget *parent = nullptr);
+    explicit Tstokayarinti(const StokAyarintiGirdisi &girdi, QWidget *parent = nullptr);
 
-    // Set by the opener before the dialog is shown.
-    double kdvoran = 0;
-    double ind1 = 0, ind2 = 0, ind3 = 0, ind4 = 0;
-    double kdvlifiyat = 0;
-    int _stokno = 0;
+    // The web site whose picture service shows the item; the program's own unless set.
+    void SetWebSitesi(const QString &adres) { m_webSitesi = adres; }
+
+    // Starts the web picture download on the I/O pool; a picture arriving after the dialog is
+    // gone is dropped with it.
+    void ResimGoster();
+
+    // Added or changed with the confirmed quantity (1-10000) and unit price, or cancelled.
+    StokAyarintiSonucu Sonuc() const { return m_sonuc; }
+
+    void accept() override;
+
+protected:
+    bool event(QEvent *olay) override;
+    void showEvent(QShowEvent *olay) override;
+    bool eventFilter(QObject *nesne, QEvent *olay) override;
+
+private:
+    void Hesapla();
+    void IlkToplamYaz();
+    // Decodes a picture into Image1; bytes that are no picture leave the current one.
+    bool ResimYukle(const QByteArray &veri);
+    void adetDegisti();
+    void resmiOlcekle();
+
+    StokAyarintiGirdisi::Kaynak m_kaynak;
+    StokAyarintiGorunumu m_gorunum;
 
     QLabel *barkod;
     QLabel *adi;
@@ -38,32 +65,7 @@ public:
     QPushButton *ParcaliTus1;
     QPushButton *ParcaliTus2;
 
-    void SetBirimFiyatYazilabilir(bool yazilabilir);
-    void SetWebSitesi(const QString &adres) { m_webSitesi = adres; }
-
-    void Hesapla();
-    void IlkToplamYaz();
-    // Starts the web picture download on the thread pool; a picture arriving after the
-    // dialog is gone is dropped with it.
-    void ResimGoster();
-    // Decodes a picture into Image1; bytes that are no picture leave the current one.
-    bool ResimYukle(const QByteArray &veri);
-
-    // The quantity confirmed, within 1-10000.
-    int Miktar() const { return m_miktar; }
-
-    void accept() override;
-
-protected:
-    bool event(QEvent *olay) override;
-    void showEvent(QShowEvent *olay) override;
-    bool eventFilter(QObject *nesne, QEvent *olay) override;
-
-private:
-    void adetDegisti();
-    void resmiOlcekle();
-
     QString m_webSitesi;
     QPixmap m_resim;
-    int m_miktar = 0;
+    StokAyarintiSonucu m_sonuc;
 };

@@ -1,13 +1,9 @@
 #include "client/login/disipal.h"
 
 #include <QElapsedTimer>
-#include <QEventLoop>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QThread>
-#include <QTimer>
-
-#include <optional>
 
 namespace {
 
@@ -16,52 +12,52 @@ constexpr int OkumaSuresiMs = 1500;
 constexpr int TekrarBeklemesiMs = 1000;
 constexpr int IptalYoklamaMs = 50;
 
-// One GET: the connect time-out runs until the request is out, then each wait for data may
-// last the read time-out. Any failure, a non-2xx answer included, gives no value.
-std::optional<QString> TekDene(QNetworkAccessManager &manager, const QUrl &address, const IptalBayragi &iptal)
+QMutex beklemeKilidi;
+std::function<void(int, const IptalBayragi &)> beklemeYerine;
+
+// Sleeps in short steps, so a raised flag ends the wait at once.
+void GercekBekleme(int ms, const IptalBayragi &iptal)
 {
-    QNetworkRequest request(address);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-    QNetworkReply *reply = manager.get(request);
+    QElapsedTimer beklenen;
+    beklenen.start();
+    while (!iptal->load() && beklenen.elapsed() < ms)
+        QThread::msleep(IptalYoklamaMs);
+}
 
-    QEventLoop loop;
-    QTimer sureAsimi;
-    sureAsimi.setSingleShot(true);
-    QTimer iptalYoklama;
-    QObject::connect(&sureAsimi, &QTimer::timeout, reply, &QNetworkReply::abort);
-    QObject::connect(&iptalYoklama, &QTimer::timeout, reply, [&] {
-        if (iptal->load())
-            reply->abort();
-    });
-    QObject::connect(reply, &QNetworkReply::requestSent, &sureAsimi, [&] { sureAsimi.start(OkumaSuresiMs); });
-    QObject::connect(reply, &QNetworkReply::readyRead, &sureAsimi, [&] { sureAsimi.start(OkumaSuresiMs); });
-    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    sureAsimi.start(BaglanmaSuresiMs);
-    iptalYoklama.start(IptalYoklamaMs);
-    if (!reply->isFinished())
-        loop.exec();
-
-    std::optional<QString> sonuc;
-    const int durum = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (reply->error() == QNetworkReply::NoError && durum >= 200 && durum < 300)
-        sonuc = QString::fromUtf8(reply->readAll()).trimmed();
-    delete reply;
-    return sonuc;
+void Bekle(int ms, const IptalBayragi &iptal)
+{
+    std::function<void(int, const IptalBayragi &)> bekleme;
+    {
+        const QMutexLocker kilit(&beklemeKilidi);
+        bekleme = beklemeYerine;
+    }
+    if (bekleme)
+        bekleme(ms, iptal);
+    else
+        GercekBekleme(ms, iptal);
 }
 
 } // namespace
 
 QString DisIpAl(const QString &yankiSitesi, const IptalBayragi &iptal)
 {
-    const QUrl address(yankiSitesi + QStringLiteral("/ip.php"));
-    QNetworkAccessManager manager;
+    HttpIstegi istek;
+    istek.adres = QUrl(yankiSitesi + QStringLiteral("/ip.php"));
+    istek.baglanmaSuresiMs = BaglanmaSuresiMs;
+    istek.okumaSuresiMs = OkumaSuresiMs;
+    istek.yonlendirmeIzlenir = false;
+    istek.iptal = iptal;
     while (!iptal->load()) {
-        if (const std::optional<QString> adres = TekDene(manager, address, iptal))
-            return *adres;
-        QElapsedTimer beklenen;
-        beklenen.start();
-        while (!iptal->load() && beklenen.elapsed() < TekrarBeklemesiMs)
-            QThread::msleep(IptalYoklamaMs);
+        const HttpCevabi cevap = HttpGetir(istek);
+        if (cevap.basarili)
+            return QString::fromUtf8(cevap.govde).trimmed();
+        Bekle(TekrarBeklemesiMs, iptal);
     }
     return {};
+}
+
+void DisIpBeklemesiKur(std::function<void(int ms, const IptalBayragi &iptal)> bekleme)
+{
+    const QMutexLocker kilit(&beklemeKilidi);
+    beklemeYerine = std::move(bekleme);
 }

@@ -1,13 +1,16 @@
 #pragma once
 
+#include "client/util/httpgetir.h"
+
 #include <QString>
 
-#include <atomic>
-#include <memory>
-
-using IptalBayragi = std::shared_ptr<std::atomic_bool>;
+#include <functional>
 
 // The computer's external address as the address-echo page sees it: a GET of "/ip.php" on
-// the given host, retried every second until one answers, trimmed. Blocks its thread, so it
-// runs on a worker; returns empty text once the flag is raised.
+// the given host, retried after a one-second pause until one answers, trimmed. Blocks its
+// thread, so it runs on a worker; returns empty text once the flag is raised.
 QString DisIpAl(const QString &yankiSitesi, const IptalBayragi &iptal);
+
+// Replaces the pause between two tries (tests); it gets the flag to give up on. An empty
+// function restores the real pause.
+void DisIpBeklemesiKur(std::function<void(int ms, const IptalBayragi &iptal)> bekleme);

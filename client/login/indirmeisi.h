@@ -1,11 +1,9 @@
 #pragma once
 
+#include "client/util/httpgetir.h"
+
 #include <QObject>
 #include <QUrl>
-
-class QNetworkAccessManager;
-class QNetworkReply;
-class QSaveFile;
 
 // Downloads one file on the thread it lives on. The body goes to a temporary file next to the
 // target, which takes the target's name only once the whole body has arrived with a 2xx status.
@@ -14,8 +12,10 @@ class IndirmeIsi : public QObject
     Q_OBJECT
 
 public:
-    IndirmeIsi(QUrl adres, QString hedefYol);
+    // A raised flag ends a download that is still running.
+    IndirmeIsi(QUrl adres, QString hedefYol, IptalBayragi iptal);
 
+    // Blocks its thread until the download is over, then reports how it ended.
     void Baslat();
 
 signals:
@@ -24,15 +24,7 @@ signals:
     void Hata(const QString &metin);
 
 private:
-    void VeriGeldi();
-    void Bitti();
-    void Basarisiz(const QString &metin);
-
     QUrl adres;
     QString hedefYol;
-    QNetworkAccessManager *manager = nullptr;
-    QNetworkReply *reply = nullptr;
-    QSaveFile *dosya = nullptr;
-    qint64 yazilan = 0;
-    bool yazmaHatasi = false;
+    IptalBayragi iptal;
 };

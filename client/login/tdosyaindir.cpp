@@ -87,6 +87,7 @@ Tdosyaindir::Tdosyaindir(QWidget *parent, int _y, const QString &guncellemeSites
 
 Tdosyaindir::~Tdosyaindir()
 {
+    iptal->store(true);
     indirmeThread.quit();
     indirmeThread.wait();
 }
@@ -129,7 +130,7 @@ void Tdosyaindir::FormActivate()
         return;
     basladi = true;
 
-    auto *is = new IndirmeIsi(QUrl(adres), KurulumDosyasi());
+    auto *is = new IndirmeIsi(QUrl(adres), KurulumDosyasi(), iptal);
     is->moveToThread(&indirmeThread);
     connect(&indirmeThread, &QThread::finished, is, &QObject::deleteLater);
     connect(is, &IndirmeIsi::Ilerleme, this, &Tdosyaindir::NetHTTPClient1ReceiveData);

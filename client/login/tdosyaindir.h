@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/endpoints.h"
+#include "client/util/httpgetir.h"
 
 #include <QDialog>
 #include <QThread>
@@ -47,6 +48,7 @@ private:
     QString adres;
     bool basladi = false;
     SurecBaslatici baslatici;
+    IptalBayragi iptal = std::make_shared<std::atomic_bool>(false);
     QThread indirmeThread;
 
     QLabel *sLabel1 = nullptr;

@@ -1,21 +1,19 @@
 #include "client/login/tgirisform.h"
 
 #include "client/login/girisarkaplani.h"
+#include "client/login/girisdenetimi.h"
 #include "client/login/sifrestili.h"
 #include "client/login/tdosyaindir.h"
 #include "client/login/tformistekyeni.h"
-#include "client/server/tservermethods1client.h"
-#include "client/util/baglantiac.h"
-#include "protocol/kimlik.h"
 #include "client/util/klasorler.h"
+#include "client/util/sunucucagrisi.h"
 #include "platform/sys/inidosyasi.h"
 #include "platform/sys/programibitir.h"
 #include "platform/ui/async.h"
 #include "platform/ui/busyanimation.h"
 #include "platform/ui/gifresim.h"
 #include "platform/ui/mesajgoster.h"
-#include "platform/wire/connection.h"
-#include "protocol/tsonucbilgisi.h"
+#include "protocol/kimlik.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -66,9 +64,7 @@ void BuyukHarfYap(QLineEdit *edit)
 // What the server step hands back to the user-interface thread.
 struct Tgirisform::SunucuSonucu
 {
-    bool dogrusonuc = false;
-    QString hata; // text of an exception raised by the call
-    TSonucBilgisi kayit;
+    CagriSonucu<TSonucBilgisi> kayit;
     QString bilgisayarAdi;
     QString bilgisayarKullanici;
     QString icip;
@@ -285,13 +281,12 @@ void Tgirisform::Button1Click()
     Button1->setEnabled(false);
     RxGIFAnimator1->GosterAnim();
 
-    auto adres = std::make_shared<QString>();
-    Async([adres, site = adresler.adresYankiSitesi, iptal = iptal] { *adres = DisIpAl(site, iptal); })
-        .Await(this, [this, adres] {
-            // The animation keeps playing through the server step: the user waits for both.
-            Button1->setText(QStringLiteral("Giriş!"));
-            Devamet(*adres);
-        });
+    AsyncRun(IoPool(), this, [site = adresler.adresYankiSitesi, iptal = iptal] { return DisIpAl(site, iptal); },
+             [this](const QString &adres) {
+                 // The animation keeps playing through the server step: the user waits for both.
+                 Button1->setText(QStringLiteral("Giriş!"));
+                 Devamet(adres);
+             });
 }
 
 void Tgirisform::Button2Click()
@@ -308,72 +303,75 @@ void Tgirisform::Devamet(const QString &ip)
         calisiyor = false;
         return;
     }
-    Bilgim->FDisip = ip;
-    bagim->SetParam(QStringLiteral("HostName"), adresler.sunucuHost);
+    bilgim.FDisip = ip;
+    bagim.SetParam(QStringLiteral("HostName"), adresler.sunucuHost);
 
-    // The worker gets its own closed copy of the connection; the shared one stays on this thread.
-    auto klon = std::make_shared<wire::Connection>(bagim->Clone());
-    auto sonuc = std::make_shared<SunucuSonucu>();
-    Async([klon, sonuc, id = idsi, site = adresler.adresYankiSitesi, iptal = iptal] {
-        if (!BaglantiAc(*klon, false))
-            return;
-        try {
-            TServerMethods1Client proxy(*klon);
-            sonuc->kayit = proxy.BuyukGetir(id);
-        } catch (const std::exception &error) {
-            sonuc->hata = QString::fromUtf8(error.what());
-            klon->Close();
-            return;
-        }
-        klon->Close();
-        sonuc->bilgisayarAdi = BilgisayarAdiAl();
-        sonuc->bilgisayarKullanici = KullaniciAdiAl();
-        sonuc->icip = IcIpAl();
-        sonuc->disip = DisIpAl(site, iptal);
-        sonuc->dogrusonuc = true;
-    }).Await(this, [this, sonuc] { SunucuAdimiBitti(*sonuc); });
+    auto kayitAl = SunucuIsi(bagim, CagriAcilisi::Sessiz,
+                             [id = idsi](TServerMethods1Client &proxy) { return proxy.BuyukGetir(id); });
+    AsyncRun(
+        IoPool(), this,
+        [kayitAl, site = adresler.adresYankiSitesi, iptal = iptal]() mutable {
+            SunucuSonucu sonuc;
+            sonuc.kayit = kayitAl();
+            if (sonuc.kayit) {
+                sonuc.bilgisayarAdi = BilgisayarAdiAl();
+                sonuc.bilgisayarKullanici = KullaniciAdiAl();
+                sonuc.icip = IcIpAl();
+                sonuc.disip = DisIpAl(site, iptal);
+            }
+            return sonuc;
+        },
+        [this](SunucuSonucu sonuc) { SunucuAdimiBitti(std::move(sonuc)); });
 }
 
-void Tgirisform::SunucuAdimiBitti(const SunucuSonucu &sonuc)
+void Tgirisform::SunucuAdimiBitti(SunucuSonucu sonuc)
 {
     RxGIFAnimator1->GizleDurdur();
-    if (!sonuc.hata.isEmpty())
-        DuzMesaj(sonuc.hata);
-    if (!sonuc.dogrusonuc) {
+    if (!sonuc.kayit) {
+        // The call's own error is shown as it is; a connection that never opened only below.
+        if (sonuc.kayit.Hata().tur != CagriHatasi::Tur::Baglanamadi)
+            DuzMesaj(sonuc.kayit.Hata().metin);
         MesajGoster(QStringLiteral("Bağlantı Kurulamadı !"), MesajTuru::Hata, mbOK, 0, mbOK);
         BostaKal();
         return;
     }
 
-    Bilgim->Kopyala(sonuc.kayit);
-    Bilgim->FBilgiSayarAdi = sonuc.bilgisayarAdi;
-    Bilgim->FBilgisayarKullanici = sonuc.bilgisayarKullanici;
-    Bilgim->FIcip = sonuc.icip;
-    Bilgim->FBILGISAYARID = idsi;
-    Bilgim->FDisip = sonuc.disip;
+    bilgim = *sonuc.kayit;
+    bilgim.FBilgiSayarAdi = sonuc.bilgisayarAdi;
+    bilgim.FBilgisayarKullanici = sonuc.bilgisayarKullanici;
+    bilgim.FIcip = sonuc.icip;
+    bilgim.FBILGISAYARID = idsi;
+    bilgim.FDisip = sonuc.disip;
 
-    if (Bilgim->FVersion != IstemciSurumu) {
-        Tdosyaindir indir(this, Bilgim->FVersion, adresler.guncellemeSitesi);
+    switch (GirisDenetle(bilgim, adi->text(), sifre->text(), IstemciSurumu)) {
+    case GirisKarari::Guncelle: {
+        Tdosyaindir indir(this, bilgim.FVersion, adresler.guncellemeSitesi);
         indir.exec();
         return;
     }
-    if (!Bilgim->FVarmi) {
+    case GirisKarari::KayitYok: {
         Tformistekyeni istek(this, adresler.webSitesi, idsi);
         istek.exec();
         ProgramiBitir(0);
         return;
     }
-    if (Bilgim->FADI != adi->text() || Bilgim->FSIFRE != sifre->text()) {
+    case GirisKarari::HataliGiris:
         HataliGiris();
         return;
-    }
-    AyarlariKaydet();
-    if (Bilgim->FAKTIF != 1) {
+    case GirisKarari::Pasif:
+        // The right name and password are remembered even for an account that is not active.
+        AyarlariKaydet();
         HataliGiris();
         return;
+    case GirisKarari::SatisTemsilcisi:
+        AyarlariKaydet();
+        if (!MusteriSecimiAc())
+            return;
+        break;
+    case GirisKarari::Tamam:
+        AyarlariKaydet();
+        break;
     }
-    if ((Bilgim->FMusteriTipi == 1 || Bilgim->FMusteriTipi == 2) && !MusteriSecimiAc())
-        return;
     calisiyor = false;
     accept();
 }

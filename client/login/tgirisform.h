@@ -2,6 +2,8 @@
 
 #include "client/login/disipal.h"
 #include "client/login/girisadresleri.h"
+#include "platform/wire/connection.h"
+#include "protocol/tsonucbilgisi.h"
 
 #include <QDialog>
 
@@ -10,15 +12,10 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class TGifResim;
-struct TSonucBilgisi;
-
-namespace wire {
-class Connection;
-}
-
-// The modal login window. It asks the server for the user record of this computer, compares
-// the typed name and password with it, and fills the caller's login record in place. Every
-// way out but a successful login (result Accepted) or the close box ends the program.
+// The modal login window. It asks the server for the user record of this computer and compares
+// the typed name and password with it; after a successful login (result Accepted) Bilgim()
+// holds the server's record with this computer's identity. Every way out but that or the
+// close box ends the program.
 class Tgirisform : public QDialog
 {
     Q_OBJECT
@@ -27,9 +24,10 @@ public:
     explicit Tgirisform(QWidget *parent = nullptr);
     ~Tgirisform() override;
 
-    void SetBagim(wire::Connection &connection) { bagim = &connection; }
-    void SetBilgim(TSonucBilgisi &record) { Bilgim = &record; }
+    // The server's endpoint; the login works on a clone of it.
+    void SetBagim(const wire::Connection &connection) { bagim = connection.Clone(); }
     void SetAdresler(const GirisAdresleri &addresses) { adresler = addresses; }
+    const TSonucBilgisi &Bilgim() const { return bilgim; }
 
     // Where the remembered name and password live.
     static QString AyarDosyasi();
@@ -51,14 +49,14 @@ private:
     void Button1Click();
     void Button2Click();
     void Devamet(const QString &ip);
-    void SunucuAdimiBitti(const SunucuSonucu &sonuc);
+    void SunucuAdimiBitti(SunucuSonucu sonuc);
     bool MusteriSecimiAc();
     void HataliGiris();
     void BostaKal();
 
     QString idsi;
-    wire::Connection *bagim = nullptr;
-    TSonucBilgisi *Bilgim = nullptr;
+    wire::Connection bagim;
+    TSonucBilgisi bilgim;
     GirisAdresleri adresler;
     bool calisiyor = false; // one login sequence at a time
     IptalBayragi iptal = std::make_shared<std::atomic_bool>(false);

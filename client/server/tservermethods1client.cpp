@@ -35,8 +35,8 @@ R TServerMethods1Client::Invoke(QStringView name, const A &...args)
         if constexpr (!std::is_void_v<R>)
             return callvalue::CallValue<R>::Decode(reply.result);
     } catch (const wire::ProtocolError &error) {
-        throw wire::ProtocolError(command + QStringLiteral(": the reply does not fit: ")
-                                  + error.Text());
+        throw wire::ProtocolError(command + QStringLiteral(": the reply does not fit: ") + error.Text(),
+                                  error.Field());
     }
 }
 

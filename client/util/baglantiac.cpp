@@ -1,8 +1,5 @@
 #include "client/util/baglantiac.h"
 
-#include "client/util/mesajlar.h"
-#include "platform/ui/async.h"
-#include "platform/ui/mesajgoster.h"
 #include "platform/wire/errors.h"
 
 #include <QMutex>
@@ -32,7 +29,7 @@ void Bekle(int ms)
 
 } // namespace
 
-bool BaglantiAc(wire::Connection &connection, bool reporting)
+bool BaglantiAc(wire::Connection &connection)
 {
     connection.Close();
     for (int deneme = 0; deneme < DenemeSayisi; ++deneme) {
@@ -44,10 +41,7 @@ bool BaglantiAc(wire::Connection &connection, bool reporting)
             Bekle(BeklemeMs);
         }
     }
-    const bool acik = connection.IsOpen();
-    if (!acik && reporting)
-        RunOnUiThread([] { MesajGoster(BaglantiHatasiMesaji, MesajTuru::Hata, mbOK, 0, mbOK); });
-    return acik;
+    return connection.IsOpen();
 }
 
 void BaglantiBeklemesiKur(std::function<void(int ms)> pause)

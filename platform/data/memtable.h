@@ -72,12 +72,10 @@ public:
     void Edit();
     void SetFieldValue(const QString &field, const QVariant &value); // between Edit and Post
     void Post();
-    bool InEdit() const { return m_editing; }
 
     // Observer notification bracket
     void DisableControls();
     void EnableControls();
-    bool ControlsDisabled() const { return m_disableCount > 0; }
 
     void AddObserver(MemTableObserver *observer);
     void RemoveObserver(MemTableObserver *observer);

@@ -37,7 +37,6 @@ public:
     void SetTable(MemTable *table); // nullptr detaches
     MemTable *Table() const { return m_table; }
     void SetBindings(const QList<Binding> &bindings);
-    const QList<Binding> &Bindings() const { return m_bindings; }
     void SetLocale(const QLocale &locale); // QLocale::system() unless set
 
     int TableColumn(int column) const; // -1 when unbound

@@ -38,7 +38,7 @@ QString lxwText(lxw_error code)
 // Returns an empty text on success, else what went wrong.
 QString writeWorkbook(const GridView &view, const QString &file)
 {
-    const MemTable *table = view.IsAttached() ? view.Table() : nullptr;
+    const MemTable *table = view.Table();
     const MemTableModel *model = view.Model();
     QList<ExportColumn> columns;
     const QHeaderView *header = view.View()->horizontalHeader();

@@ -52,20 +52,7 @@ void GridCore::ApplyShown(QHeaderView *header) const
 void GridCore::SetTable(MemTable *table)
 {
     m_table = table;
-    if (!m_detached)
-        m_model->SetTable(table);
-}
-
-void GridCore::Detach()
-{
-    m_detached = true;
-    m_model->SetTable(nullptr);
-}
-
-void GridCore::Attach()
-{
-    m_detached = false;
-    m_model->SetTable(m_table);
+    m_model->SetTable(table);
 }
 
 void GridCore::BeginUpdate()
@@ -84,10 +71,9 @@ bool GridCore::EndUpdate()
 
 GridCellDelegate *GridCore::InstallDelegate(QAbstractItemView *view)
 {
-    // A detached table may be filled on another thread: the cells read nothing from it then.
     auto *delegate = new GridCellDelegate(
         [this](int column) { return column >= 0 && column < m_columns.size() ? &m_columns[column] : nullptr; },
-        [this]() -> const MemTable * { return m_detached ? nullptr : m_table; }, m_owner);
+        [this]() -> const MemTable * { return m_table; }, m_owner);
     view->setItemDelegate(delegate);
     return delegate;
 }

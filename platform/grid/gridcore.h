@@ -9,7 +9,7 @@ class QHeaderView;
 class QWidget;
 
 // What the flat and the grouped grid widgets share: the column definitions, bound by field
-// name to the widget's MemTableModel; the table that model shows while attached; nested
+// name to the widget's MemTableModel; the table that model shows; nested
 // update batches; the cell delegate; and the view over its footer.
 class GridCore
 {
@@ -25,9 +25,6 @@ public:
 
     void SetTable(MemTable *table);
     MemTable *Table() const { return m_table; }
-    void Detach();
-    void Attach();
-    bool IsAttached() const { return !m_detached; }
 
     void BeginUpdate();
     bool EndUpdate(); // true when the outermost batch ended and the owner repaints again
@@ -40,6 +37,5 @@ private:
     MemTableModel *m_model;
     QList<GridColumn> m_columns;
     MemTable *m_table = nullptr;
-    bool m_detached = false;
     int m_updateDepth = 0;
 };

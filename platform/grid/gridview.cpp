@@ -152,16 +152,6 @@ void GridView::SetTable(MemTable *table)
     m_core.SetTable(table);
 }
 
-void GridView::Detach()
-{
-    m_core.Detach();
-}
-
-void GridView::Attach()
-{
-    m_core.Attach();
-}
-
 void GridView::BeginUpdate()
 {
     m_core.BeginUpdate();
@@ -325,7 +315,7 @@ QString GridView::FocusedField() const
 bool GridView::FocusRowWhere(const QString &field, const QVariant &value)
 {
     const MemTable *table = m_core.Table();
-    if (!table || !m_core.IsAttached())
+    if (!table)
         return false;
     const int column = table->FieldIndex(field);
     if (column < 0)

@@ -26,8 +26,8 @@ QList<int> WeightWidths(const QList<int> &weights, int width, int margin, const 
 
 // A read-only grid over a MemTable: columns bound by field name, icon / check / custom cells,
 // header value filters, footer summaries, column chooser, incremental search, layouts.
-// The table must outlive the view, or be detached first. A table filled on another thread
-// must be detached (Detach) until the fill is done: the view then reads nothing from it.
+// The table must outlive the view, or be unset first (SetTable(nullptr)). It belongs to the
+// user-interface thread: a load fills a table of its own and assigns it in one step.
 class GridView : public QWidget
 {
     Q_OBJECT
@@ -39,10 +39,6 @@ public:
     const QList<GridColumn> &Columns() const { return m_core.Columns(); }
     void SetTable(MemTable *table);
     MemTable *Table() const { return m_core.Table(); }
-    // Detach: the view shows no rows and does not follow the table; Attach: bind it again.
-    void Detach();
-    void Attach();
-    bool IsAttached() const { return m_core.IsAttached(); }
     // Batch of changes without repaint; nests.
     void BeginUpdate();
     void EndUpdate();
@@ -104,7 +100,6 @@ private:
     QString footerText(int column) const;
     void headerMenu(const QPoint &pos);
     HeaderFilterPopup *filterButtonClicked(int column, QPoint globalPos);
-    void updateIndicatorOffset();
 
     MemTableModel *m_model;
     GridCore m_core;

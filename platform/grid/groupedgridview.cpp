@@ -77,16 +77,6 @@ void GroupedGridView::SetTable(MemTable *table)
     m_core.SetTable(table);
 }
 
-void GroupedGridView::Detach()
-{
-    m_core.Detach();
-}
-
-void GroupedGridView::Attach()
-{
-    m_core.Attach();
-}
-
 void GroupedGridView::BeginUpdate()
 {
     m_core.BeginUpdate();

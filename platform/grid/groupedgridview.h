@@ -22,8 +22,6 @@ public:
     void SetColumns(const QList<GridColumn> &columns);
     void SetGroupField(const QString &field, const QString &caption = {});
     void SetTable(MemTable *table);
-    void Detach();
-    void Attach();
     void BeginUpdate();
     void EndUpdate();
     void SetRowHeight(int height);

@@ -4,8 +4,7 @@
 
 BadgeTabWidget::BadgeTabWidget(QWidget *parent)
     : QTabWidget(parent)
-    , m_bar(new BadgeTabBar(this))
 {
-    setTabBar(m_bar);
+    setTabBar(new BadgeTabBar(this));
     setIconSize(BadgeTabBar::TabIconSize);
 }

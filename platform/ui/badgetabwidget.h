@@ -2,8 +2,6 @@
 
 #include <QTabWidget>
 
-class BadgeTabBar;
-
 // A tab widget whose tabs are drawn by BadgeTabBar.
 class BadgeTabWidget : public QTabWidget
 {
@@ -11,9 +9,4 @@ class BadgeTabWidget : public QTabWidget
 
 public:
     explicit BadgeTabWidget(QWidget *parent = nullptr);
-
-    BadgeTabBar *BadgeBar() const { return m_bar; }
-
-private:
-    BadgeTabBar *m_bar;
 };

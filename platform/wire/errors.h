@@ -20,9 +20,14 @@ struct ConnectionError : Error
 };
 
 // Malformed frame or value: bad length, bad JSON, a value of the wrong kind, a reply that does not fit.
+// Field() names the table column or record field at fault when one is known.
 struct ProtocolError : Error
 {
-    using Error::Error;
+    explicit ProtocolError(const QString &message, const QString &field = {}) : Error(message), m_field(field) {}
+    QString Field() const { return m_field; }
+
+private:
+    QString m_field;
 };
 
 // The server answered the call with an error; Message() is its text for the user.

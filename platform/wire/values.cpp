@@ -260,7 +260,8 @@ MemTable TableFromJson(const QJsonValue &value)
             try {
                 table.SetValue(tableRow, int(c), cellFromJson(types[size_t(c)], cell));
             } catch (const ProtocolError &e) {
-                throw ProtocolError(QStringLiteral("Row %1, column %2: %3").arg(r).arg(fields[c].name, e.Text()));
+                throw ProtocolError(QStringLiteral("Row %1, column %2: %3").arg(r).arg(fields[c].name, e.Text()),
+                                    fields[c].name);
             }
         }
     }

@@ -1,153 +1,168 @@
 #include "platform/ui/async.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QSemaphore>
 #include <QTest>
 #include <QThread>
 #include <QThreadPool>
 
 #include <atomic>
+#include <memory>
+#include <optional>
 #include <stdexcept>
-
-namespace {
-
-// Delivers everything the pool's workers have queued so far.
-void finishPoolWork()
-{
-    QVERIFY(QThreadPool::globalInstance()->waitForDone(10000));
-    QCoreApplication::processEvents();
-    QCoreApplication::processEvents();
-}
-
-} // namespace
 
 class TstAsync : public QObject
 {
     Q_OBJECT
 
 private Q_SLOTS:
-    void completionRunsOnTheCallingThreadAfterTheWork()
+    void continuationRunsOnTheCallingThreadWithTheResult()
     {
         QObject context;
-        std::atomic<bool> workDone{false};
-        QThread *workThread = nullptr;
-        QThread *completionThread = nullptr;
-        bool workDoneAtCompletion = false;
-        bool completed = false;
+        std::atomic<QThread *> workThread{nullptr};
+        QThread *continuationThread = nullptr;
+        int result = 0;
 
-        Async([&] {
-            workThread = QThread::currentThread();
-            QThread::msleep(50);
-            workDone = true;
-        }).Await(&context, [&] {
-            completionThread = QThread::currentThread();
-            workDoneAtCompletion = workDone;
-            completed = true;
-        });
-        QVERIFY(!completed); // Await returns at once
-
-        QTRY_VERIFY(completed);
-        QVERIFY(workDoneAtCompletion);
-        QVERIFY(workThread != QThread::currentThread());
-        QCOMPARE(completionThread, QThread::currentThread());
+        AsyncRun(
+            IoPool(), &context,
+            [&] {
+                workThread = QThread::currentThread();
+                return 42;
+            },
+            [&](int value) {
+                continuationThread = QThread::currentThread();
+                result = value;
+            });
+        QTRY_COMPARE(result, 42);
+        QVERIFY(workThread.load() != QThread::currentThread());
+        QCOMPARE(continuationThread, QThread::currentThread());
     }
 
-    void completionGoesToAWorkerThreadThatCalledAwait()
+    // Even work that is over before AsyncRun returns hands over through the event loop, so a
+    // caller may set up after the call what the continuation relies on.
+    void continuationNeverRunsInsideTheCall()
+    {
+        QObject context;
+        bool continued = false;
+        AsyncRun(IoPool(), &context, [] {}, [&] { continued = true; });
+        QVERIFY(IoPool()->waitForDone(10000));
+        QVERIFY(!continued);
+        QTRY_VERIFY(continued);
+    }
+
+    void continuationGoesToTheThreadThatStartedTheWork()
     {
         QThread caller;
         caller.start();
         auto *context = new QObject;
         context->moveToThread(&caller);
-        std::atomic<QThread *> completionThread{nullptr};
+        std::atomic<QThread *> continuationThread{nullptr};
         QMetaObject::invokeMethod(context, [&] {
-            Async([] {}).Await(context, [&] { completionThread = QThread::currentThread(); });
+            AsyncRun(IoPool(), context, [] {}, [&] { continuationThread = QThread::currentThread(); });
         });
-        QTRY_VERIFY(completionThread.load() != nullptr);
-        QCOMPARE(completionThread.load(), &caller);
+        QTRY_VERIFY(continuationThread.load() != nullptr);
+        QCOMPARE(continuationThread.load(), &caller);
         QMetaObject::invokeMethod(context, [context] { delete context; }, Qt::BlockingQueuedConnection);
         caller.quit();
         caller.wait();
     }
 
-    void completionDroppedWhenTheContextIsGone()
+    void continuationDroppedWhenTheContextIsGone()
     {
         auto *context = new QObject;
         QSemaphore release;
         std::atomic<bool> workRan{false};
-        bool completed = false;
-        Async([&] {
-            release.acquire();
-            workRan = true;
-        }).Await(context, [&] { completed = true; });
+        bool continued = false;
+        AsyncRun(
+            IoPool(), context,
+            [&] {
+                release.acquire();
+                workRan = true;
+            },
+            [&] { continued = true; });
 
         delete context;
         release.release();
-        finishPoolWork();
+        QVERIFY(IoPool()->waitForDone(10000));
+        QCoreApplication::processEvents();
         QVERIFY(workRan);
-        QVERIFY(!completed);
+        QVERIFY(!continued);
     }
 
-    void completionRunsWhenTheWorkThrows()
+    void workThatThrowsGivesADefaultResult()
     {
         QObject context;
-        bool completed = false;
-        Async([] { throw std::runtime_error("sunucu yok"); }).Await(&context, [&] { completed = true; });
-        QTRY_VERIFY(completed);
+        std::optional<QString> result;
+        AsyncRun(
+            IoPool(), &context, []() -> QString { throw std::runtime_error("sunucu yok"); },
+            [&](const QString &value) { result = value; });
+        QTRY_VERIFY(result.has_value());
+        QVERIFY(result->isEmpty());
+    }
+
+    // The global pool busy with CPU work (or a caller's waits) holds no I/O work back.
+    void ioWorkDoesNotQueueBehindTheGlobalPool()
+    {
+        QThreadPool *global = QThreadPool::globalInstance();
+        QSemaphore release;
+        for (int i = 0; i < global->maxThreadCount(); ++i)
+            global->start([&release] { release.acquire(); });
+        QObject context;
+        bool continued = false;
+        AsyncRun(IoPool(), &context, [] {}, [&] { continued = true; });
+        QTRY_VERIFY_WITH_TIMEOUT(continued, 5000);
+        release.release(global->maxThreadCount());
+        QVERIFY(global->waitForDone(10000));
     }
 
     void runOnUiThreadFromAWorkerWaitsForTheUpdate()
     {
         std::atomic<bool> updatedBeforeReturn{false};
-        std::atomic<bool> workerDone{false};
         QThread *updateThread = nullptr;
         bool updated = false;
+        bool workerDone = false;
         QObject context;
-        Async([&] {
-            RunOnUiThread([&] {
-                QThread::msleep(20);
-                updateThread = QThread::currentThread();
-                updated = true;
-            });
-            updatedBeforeReturn = updated;
-            workerDone = true;
-        }).Await(&context, [] {});
+        AsyncRun(
+            IoPool(), &context,
+            [&] {
+                RunOnUiThread([&] {
+                    QThread::msleep(20);
+                    updateThread = QThread::currentThread();
+                    updated = true;
+                });
+                updatedBeforeReturn = updated;
+            },
+            [&] { workerDone = true; });
         QTRY_VERIFY(workerDone);
         QVERIFY(updatedBeforeReturn);
         QCOMPARE(updateThread, QThread::currentThread());
     }
 
-    void runOnUiThreadOnTheUiThreadRunsDirectly()
-    {
-        bool ran = false;
-        RunOnUiThread([&] { ran = true; });
-        QVERIFY(ran);
-    }
-
     void runOnUiThreadPassesErrorsBack()
     {
-        std::atomic<bool> caught{false};
-        std::atomic<bool> workerDone{false};
-        StartThread([&] {
-            try {
-                RunOnUiThread([] { throw std::runtime_error("hata"); });
-            } catch (const std::runtime_error &) {
-                caught = true;
-            }
-            workerDone = true;
-        });
-        QTRY_VERIFY(workerDone);
-        QVERIFY(caught);
+        QObject context;
+        bool caught = false;
+        AsyncRun(
+            IoPool(), &context,
+            [] {
+                try {
+                    RunOnUiThread([] { throw std::runtime_error("hata"); });
+                } catch (const std::runtime_error &) {
+                    return true;
+                }
+                return false;
+            },
+            [&](bool value) { caught = value; });
+        QTRY_VERIFY(caught);
     }
 
     void postToUiThreadReturnsAtOnce()
     {
         QThread *ranOn = nullptr;
-        std::atomic<bool> posted{false};
-        StartThread([&] {
-            PostToUiThread([&] { ranOn = QThread::currentThread(); });
-            posted = true;
-        });
-        QTRY_VERIFY(posted);
+        std::unique_ptr<QThread> poster(QThread::create([&] { PostToUiThread([&] { ranOn = QThread::currentThread(); }); }));
+        poster->start();
+        QVERIFY(poster->wait(10000));
         QTRY_COMPARE(ranOn, QThread::currentThread());
 
         bool ran = false;
@@ -156,14 +171,50 @@ private Q_SLOTS:
         QTRY_VERIFY(ran);
     }
 
-    void startThreadRunsOnAThreadOfItsOwn()
+    void waitingCallRunsElsewhereAndShowsTheWaitCursorWhenSlow_data()
     {
-        std::atomic<QThread *> ranOn{nullptr};
-        StartThread([&] { ranOn = QThread::currentThread(); });
-        QTRY_VERIFY(ranOn.load() != nullptr);
-        QVERIFY(ranOn.load() != QThread::currentThread());
+        QTest::addColumn<int>("workMs");
+        QTest::addColumn<bool>("cursorShown");
+        QTest::newRow("quick") << 10 << false;
+        QTest::newRow("slow") << 500 << true;
+    }
+    void waitingCallRunsElsewhereAndShowsTheWaitCursorWhenSlow()
+    {
+        QFETCH(int, workMs);
+        QFETCH(bool, cursorShown);
+        QThread *ranOn = nullptr;
+        const bool shown = RunShowingWaitCursor([&] {
+            ranOn = QThread::currentThread();
+            QThread::msleep(workMs);
+        });
+        QVERIFY(ranOn && ranOn != QThread::currentThread());
+        QCOMPARE(shown, cursorShown);
+        QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+    }
+
+    void waitingCallPassesItsErrorBack()
+    {
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error,
+                                 RunShowingWaitCursor([] { throw std::runtime_error("kopuk"); }));
+        QVERIFY(!RunShowingWaitCursor([] {})); // and the side thread is free again
+    }
+
+    void waitingCallOffTheUiThreadRunsInPlace()
+    {
+        QObject context;
+        bool inPlace = false;
+        AsyncRun(
+            IoPool(), &context,
+            [] {
+                const QThread *worker = QThread::currentThread();
+                const QThread *ranOn = nullptr;
+                RunShowingWaitCursor([&] { ranOn = QThread::currentThread(); });
+                return ranOn == worker;
+            },
+            [&](bool value) { inPlace = value; });
+        QTRY_VERIFY(inPlace);
     }
 };
 
-QTEST_GUILESS_MAIN(TstAsync)
+QTEST_MAIN(TstAsync)
 #include "tst_async.moc"

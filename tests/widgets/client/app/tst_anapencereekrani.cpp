@@ -2,9 +2,7 @@
 #include "client/app/gorunum.h"
 #include "client/app/qtcevirileri.h"
 #include "client/app/tform1.h"
-#include "client/catalogue/sepetsekmesi.h"
 #include "client/catalogue/siparisdenetimi.h"
-#include "client/catalogue/siparispaneli.h"
 #include "client/catalogue/stokkolonlari.h"
 #include "client/catalogue/adetalani.h"
 #include "client/catalogue/tonaysip.h"
@@ -131,14 +129,27 @@ class TstAnaPencereEkrani : public QObject
     std::unique_ptr<TForm1> Pencere(QSize boyut, int musteriTipi = 3)
     {
         auto form = std::make_unique<TForm1>();
-        form->Baglanti().SetParam("HostName", "127.0.0.1");
-        form->Baglanti().SetParam("Port", QString::number(m_server.Port()));
-        form->Bilgi().Kopyala(m_bayi);
-        form->Bilgi().FMusteriTipi = musteriTipi;
-        form->MusteriTipineGoreAyarla(musteriTipi);
+        form->SunucuAdresiniKur(QStringLiteral("127.0.0.1"), QString::number(m_server.Port()));
+        TSonucBilgisi bilgi = m_bayi;
+        bilgi.FMusteriTipi = musteriTipi;
+        form->OturumuAc(bilgi);
         form->resize(boyut);
         form->show();
         return form;
+    }
+
+    template<class T = QWidget>
+    static T *Parca(QWidget &ust, const char *ad)
+    {
+        T *parca = ust.findChild<T *>(QLatin1String(ad));
+        if (!parca)
+            qFatal("no %s", ad);
+        return parca;
+    }
+
+    static void SepetiGoster(TForm1 &form)
+    {
+        Parca<BadgeTabWidget>(form, "sPageControl1")->setCurrentWidget(Parca(form, "ssepet"));
     }
 
     // The status refresh writes what the server sends: header, ticker, banners, counters.
@@ -176,7 +187,7 @@ private Q_SLOTS:
         MessageRecorder mesajlar;
         auto form = Pencere({1366, 768 - BaslikCubugu});
         QVERIFY(Yenile(*form));
-        QCOMPARE(form->Arayuz().kayanyazi->text(), uzun);
+        QCOMPARE(Parca<QLabel>(*form, "kayanyazi")->text(), uzun);
         QVERIFY2(form->minimumSizeHint().width() < 1280, qPrintable(QString::number(form->minimumSizeHint().width())));
         QVERIFY(form->minimumWidth() < 1280);
         QCOMPARE(form->width(), 1366);
@@ -198,18 +209,18 @@ private Q_SLOTS:
         auto form = Pencere(ekran - QSize(0, BaslikCubugu));
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
         QVERIFY(Yenile(*form));
-        TForm1Ui &ui = form->Arayuz();
-        ui.sPageControl1->setCurrentWidget(ui.ssepet);
+        SepetiGoster(*form);
         QTest::qWait(50);
         QCOMPARE(form->size(), ekran - QSize(0, BaslikCubugu));
 
-        SiparisPaneli &panel = ui.sepetSekmesi->Siparis();
-        for (QPushButton *dugme : {panel.Button1, panel.Button2, ui.sepetSekmesi->Button4, ui.sepetSekmesi->Button5}) {
+        QWidget &sepet = *Parca(*form, "ssepet");
+        for (const char *ad : {"Button1", "Button2", "Button4", "Button5"}) {
+            auto *dugme = Parca<QPushButton>(sepet, ad);
             const QRect yer(dugme->mapTo(form.get(), QPoint(0, 0)), dugme->size());
             QVERIFY2(form->rect().contains(yer), qPrintable(dugme->text()));
             QVERIFY2(dugme->width() >= dugme->sizeHint().width(), qPrintable(dugme->text()));
         }
-        QWidget *altBilgi = ui.cxGrid2->findChild<QWidget *>(QStringLiteral("altBilgi"));
+        QWidget *altBilgi = Parca(*Parca(sepet, "cxGrid2"), "altBilgi");
         QVERIFY(altBilgi && altBilgi->isVisible());
         QVERIFY(altBilgi->height() >= altBilgi->fontMetrics().height());
         QCOMPARE(mesajlar.Count(), 0);
@@ -232,7 +243,7 @@ private Q_SLOTS:
         auto form = Pencere({genislik, 738});
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
         QCOMPARE(form->width(), genislik);
-        GridView *grid = form->Arayuz().cxGrid1;
+        auto *grid = Parca<GridView>(*form, "cxGrid1");
         QCOMPARE(grid->IsColumnShown(FiyatBilgisiAlani), dar);
         QCOMPARE(grid->IsColumnShown(QStringLiteral("NETFIYAT")), !dar);
         QCOMPARE(grid->View()->verticalHeader()->defaultSectionSize(), dar ? 100 : 60);
@@ -243,7 +254,7 @@ private Q_SLOTS:
     {
         auto form = Pencere({1366, 738}, 4);
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-        GridView *grid = form->Arayuz().cxGrid1;
+        auto *grid = Parca<GridView>(*form, "cxGrid1");
         for (const int genislik : {1366, 1100, 1300, 1920}) {
             form->resize(genislik, 738);
             QTest::qWait(20);
@@ -269,10 +280,10 @@ private Q_SLOTS:
     void legendShowsTheGridsIcons()
     {
         TForm1 form;
-        const GridColumn *durum = form.Arayuz().cxGrid1->Column(QStringLiteral("DURUM"));
+        const GridColumn *durum = Parca<GridView>(form, "cxGrid1")->Column(QStringLiteral("DURUM"));
         QVERIFY(durum);
         for (int d = 0; d <= 5; ++d) {
-            auto *ikon = form.Arayuz().Panel3->findChild<QLabel *>(QStringLiteral("durumIkonu%1").arg(d));
+            auto *ikon = Parca(form, "Panel3")->findChild<QLabel *>(QStringLiteral("durumIkonu%1").arg(d));
             QVERIFY(ikon);
             QCOMPARE(ikon->pixmap().toImage(), durum->icons.value(d).pixmap(24, 24).toImage());
         }
@@ -291,7 +302,7 @@ private Q_SLOTS:
         QFETCH(int, genislik);
         auto form = Pencere({genislik, 700});
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-        GridView *grid = form->Arayuz().cxGrid1;
+        auto *grid = Parca<GridView>(*form, "cxGrid1");
         auto *baslik = static_cast<GridHeaderView *>(Baslik(grid));
         int gorunen = 0;
         for (int i = 0; i < baslik->count(); ++i) {
@@ -328,7 +339,7 @@ private Q_SLOTS:
     {
         auto form = Pencere({1366, 738});
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-        BadgeTabWidget *sekmeler = form->Arayuz().sPageControl1;
+        auto *sekmeler = Parca<BadgeTabWidget>(*form, "sPageControl1");
         QCOMPARE(sekmeler->currentIndex(), 0);
         sekmeler->setTabText(0, QStringLiteral("500=Stok Listesi"));
         sekmeler->setTabText(1, QStringLiteral("3=Sepet"));
@@ -361,10 +372,10 @@ private Q_SLOTS:
     // button, not a dark block.
     void quantityArrowsAreDrawn()
     {
-        Tstokayarinti dialog;
+        Tstokayarinti dialog(StokAyarintiGirdisi{});
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-        AdetAlani *adet = dialog.adet;
+        auto *adet = Parca<AdetAlani>(dialog, "adet");
         // The share of dark and of light pixels of a button, in per cent.
         const auto okPayi = [adet](QStyle::SubControl dugme) {
             QStyleOptionSpinBox secenek;
@@ -396,8 +407,7 @@ private Q_SLOTS:
     {
         QVERIFY(QDir().mkpath(DocumentsFolder()));
         auto form = Pencere({1366, 738});
-        TForm1Ui &ui = form->Arayuz();
-        ui.sPageControl1->setCurrentWidget(ui.ssepet);
+        SepetiGoster(*form);
         ModalAnswerer cevaplayici;
         QString klasor;
         QStringList dugmeler;
@@ -410,7 +420,7 @@ private Q_SLOTS:
             }
             ModalAnswerer::ClickButton(pencere, QStringLiteral("İptal"));
         });
-        ui.sepetSekmesi->Siparis().Button2->click();
+        Parca<QPushButton>(*Parca(*form, "ssepet"), "Button2")->click();
         QVERIFY2(cevaplayici.Errors().isEmpty(), qPrintable(cevaplayici.Errors().join('\n')));
         QCOMPARE(klasor, QDir(DocumentsFolder()).absolutePath());
         QVERIFY2(dugmeler.contains(QStringLiteral("&Kaydet")) && dugmeler.contains(QStringLiteral("İptal")),

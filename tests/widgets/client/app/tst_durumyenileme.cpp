@@ -5,10 +5,14 @@
 #include "client/util/baglantiac.h"
 #include "platform/ui/badgetabwidget.h"
 #include "platform/wire/notificationchannel.h"
+#include "platform/wire/values.h"
 #include "tests/support/messagerecorder.h"
+#include "tests/support/protocoltestserver.h"
 #include "tests/support/serverfixture.h"
 
+#include <QJsonArray>
 #include <QLabel>
+#include <QMutex>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTest>
@@ -19,10 +23,15 @@
 
 namespace {
 
-QString TabText(TForm1 &form, QWidget *page)
+QString TabText(TForm1 &form, const char *page)
 {
-    BadgeTabWidget *tabs = form.Arayuz().sPageControl1;
-    return tabs->tabText(tabs->indexOf(page));
+    auto *tabs = form.findChild<BadgeTabWidget *>("sPageControl1");
+    return tabs->tabText(tabs->indexOf(form.findChild<QWidget *>(page)));
+}
+
+QString LabelText(TForm1 &form, const char *name)
+{
+    return form.findChild<QLabel *>(name)->text();
 }
 
 // Sends one admin notification; the number of channels it reached.
@@ -52,6 +61,70 @@ int NotifyOnceTheChannelIsOpen(const ServerFixture &server)
     return reached;
 }
 
+// The refresh's answers as a server gives them, each of which a test may spoil.
+class DurumCevaplari
+{
+public:
+    explicit DurumCevaplari(const MemTable &sayaclar)
+        : m_sunucu([this](const QJsonObject &cagri) {
+            const QMutexLocker kilit(&m_kilit);
+            return m_cevaplar.value(cagri.value("method").toString());
+        })
+    {
+        const auto cevap = [](const QJsonValue &sonuc, const QJsonArray &out = {}) {
+            return QJsonObject{{"result", sonuc}, {"out", out}};
+        };
+        m_cevaplar.insert("TServerMethods1.KayanYaziGetir", cevap("Kampanya haftası"));
+        for (const char *banner : {"BannerResimVer", "BannerResimVer2", "BannerResimVer3"})
+            m_cevaplar.insert(QStringLiteral("TServerMethods1.") + banner, cevap(QJsonValue::Null, {0}));
+        // The count the announcements caption gets from both items, so either leaves it the same.
+        m_cevaplar.insert("TServerMethods1.AcilisReklamAdet", cevap(sayaclar.Value(0, 3).toInt()));
+        m_cevaplar.insert("TServerMethods1.BalonGetir", cevap(wire::TableToJson(sayaclar)));
+    }
+
+    quint16 Port() const { return m_sunucu.Port(); }
+    QJsonObject Cevap(const QString &yontem)
+    {
+        const QMutexLocker kilit(&m_kilit);
+        return m_cevaplar.value(yontem);
+    }
+    void Cevapla(const QString &yontem, const QJsonObject &cevap)
+    {
+        const QMutexLocker kilit(&m_kilit);
+        m_cevaplar.insert(yontem, cevap);
+    }
+
+private:
+    QMutex m_kilit;
+    QHash<QString, QJsonObject> m_cevaplar;
+    ProtocolTestServer m_sunucu;
+};
+
+// The counter row with column `kolon` left out, or declared as text with text in it.
+QJsonObject BozukSayaclar(QJsonObject cevap, int kolon, bool eksik)
+{
+    QJsonObject tablo = cevap.value("result").toObject();
+    QJsonArray kolonlar = tablo.value("columns").toArray();
+    QJsonArray satirlar = tablo.value("rows").toArray();
+    if (eksik)
+        kolonlar.removeAt(kolon);
+    else
+        kolonlar.replace(kolon, QJsonObject{{"name", kolonlar.at(kolon).toObject().value("name")},
+                                            {"type", "text"}, {"size", 10}});
+    for (qsizetype s = 0; s < satirlar.size(); ++s) {
+        QJsonArray satir = satirlar.at(s).toArray();
+        if (eksik)
+            satir.removeAt(kolon);
+        else
+            satir.replace(kolon, "yedi");
+        satirlar.replace(s, satir);
+    }
+    tablo.insert("columns", kolonlar);
+    tablo.insert("rows", satirlar);
+    cevap.insert("result", tablo);
+    return cevap;
+}
+
 } // namespace
 
 class TstDurumYenileme : public QObject
@@ -65,9 +138,8 @@ class TstDurumYenileme : public QObject
     std::unique_ptr<TForm1> LoggedInWindow()
     {
         auto form = std::make_unique<TForm1>();
-        form->Baglanti().SetParam("HostName", "127.0.0.1");
-        form->Baglanti().SetParam("Port", QString::number(server.Port()));
-        form->Bilgi().Kopyala(demoUser);
+        form->SunucuAdresiniKur("127.0.0.1", QString::number(server.Port()));
+        form->OturumuAc(demoUser);
         return form;
     }
 
@@ -91,20 +163,19 @@ private Q_SLOTS:
         form->Durum().Yenile();
         QVERIFY(done.wait(20000));
 
-        TForm1Ui &ui = form->Arayuz();
-        QCOMPARE(ui.kullanicilbl->text(), demoUser.FADI);
-        QCOMPARE(ui.cariadilbl->text(), demoUser.FCariAdi);
-        QCOMPARE(ui.saticilbl->text(), demoUser.FSaticiAdi + " Telefonu: " + demoUser.FSaticiTelefon
-                                           + " email: " + demoUser.FSaticiMail);
+        QCOMPARE(LabelText(*form, "kullanicilbl"), demoUser.FADI);
+        QCOMPARE(LabelText(*form, "cariadilbl"), demoUser.FCariAdi);
+        QCOMPARE(LabelText(*form, "saticilbl"), demoUser.FSaticiAdi + " Telefonu: " + demoUser.FSaticiTelefon
+                                                    + " email: " + demoUser.FSaticiMail);
 
         wire::Connection c = server.OpenConnection();
         TServerMethods1Client proxy(c);
         const MemTable counters = proxy.BalonGetir(demoUser);
-        QCOMPARE(TabText(*form, ui.ssepet), QString::number(counters.Value(0, 0).toInt()) + "=Sepet");
-        QCOMPARE(TabText(*form, ui.syeniler), QString::number(counters.Value(0, 1).toInt()) + "=Yeni Stoklar");
-        QCOMPARE(TabText(*form, ui.skampanyali), QString::number(counters.Value(0, 2).toInt()) + "=Kampanyalı");
-        QCOMPARE(TabText(*form, ui.sTabSheetduyuru), QString::number(counters.Value(0, 3).toInt()) + "=Duyurular");
-        QVERIFY(TabText(*form, ui.sTabbakiyeler).endsWith("=Bakiyeler"));
+        QCOMPARE(TabText(*form, "ssepet"), QString::number(counters.Value(0, 0).toInt()) + "=Sepet");
+        QCOMPARE(TabText(*form, "syeniler"), QString::number(counters.Value(0, 1).toInt()) + "=Yeni Stoklar");
+        QCOMPARE(TabText(*form, "skampanyali"), QString::number(counters.Value(0, 2).toInt()) + "=Kampanyalı");
+        QCOMPARE(TabText(*form, "sTabSheetduyuru"), QString::number(counters.Value(0, 3).toInt()) + "=Duyurular");
+        QVERIFY(TabText(*form, "sTabbakiyeler").endsWith("=Bakiyeler"));
         QCOMPARE(form->AcilisAdet(), proxy.AcilisReklamAdet());
         QCOMPARE(messages.Count(), 0);
     }
@@ -152,11 +223,74 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(queued.load(), 3, 10000);
     }
 
+    // An answer the refresh cannot read names what is wrong; what the window shows stays.
+    void spoiltAnswerKeepsWhatIsShown_data()
+    {
+        QTest::addColumn<QString>("yontem");
+        QTest::addColumn<int>("kolon"); // of the counter row; -1: the answer itself is of another type
+        QTest::addColumn<bool>("eksik");
+        QTest::addColumn<QString>("metin");
+        for (int kolon = 0; kolon < 5; ++kolon) {
+            QTest::addRow("counter column %d missing", kolon)
+                << "TServerMethods1.BalonGetir" << kolon << true
+                << (kolon == 4 ? QStringLiteral("Sunucunun cevabında 5. sütun yok.") : QString());
+            QTest::addRow("counter column %d as text", kolon)
+                << "TServerMethods1.BalonGetir" << kolon << false
+                << QStringLiteral("Sunucunun cevabında %1. sütun sayı değil.").arg(kolon + 1);
+        }
+        QTest::newRow("ticker as a number") << "TServerMethods1.KayanYaziGetir" << -1 << false
+                                            << QStringLiteral("Sunucunun cevabı okunamadı.");
+        QTest::newRow("advertisement count as text") << "TServerMethods1.AcilisReklamAdet" << -1 << false
+                                                     << QStringLiteral("Sunucunun cevabı okunamadı.");
+    }
+    void spoiltAnswerKeepsWhatIsShown()
+    {
+        QFETCH(QString, yontem);
+        QFETCH(int, kolon);
+        QFETCH(bool, eksik);
+        QFETCH(QString, metin);
+
+        wire::Connection c = server.OpenConnection();
+        DurumCevaplari cevaplar(TServerMethods1Client(c).BalonGetir(demoUser));
+        auto form = LoggedInWindow();
+        form->SunucuAdresiniKur("127.0.0.1", QString::number(cevaplar.Port()));
+        QSignalSpy done(&form->Durum(), &DurumYenileme::YenilemeBitti);
+        MessageRecorder messages;
+        form->Durum().Yenile();
+        QVERIFY(done.wait(20000));
+        QCOMPARE(messages.Count(), 0);
+        const QStringList pages = {"ssepet", "syeniler", "skampanyali", "sTabSheetduyuru", "sTabbakiyeler"};
+        QStringList captions;
+        for (const QString &page : pages)
+            captions << TabText(*form, qPrintable(page));
+        QVERIFY(captions[0].endsWith(QStringLiteral("=Sepet")));
+        QCOMPARE(LabelText(*form, "kayanyazi"), QStringLiteral("Kampanya haftası"));
+
+        const QJsonObject iyi = cevaplar.Cevap(yontem);
+        cevaplar.Cevapla(yontem, kolon >= 0 ? BozukSayaclar(iyi, kolon, eksik)
+                                            : QJsonObject{{"result", yontem.endsWith("Adet") ? QJsonValue("iki")
+                                                                                             : QJsonValue(7)},
+                                                          {"out", QJsonArray()}});
+        form->Durum().Yenile();
+        QVERIFY(done.wait(20000));
+        QCOMPARE(messages.Count(), 1);
+        QCOMPARE(messages.Last().kind, MesajTuru::Hata);
+        if (!metin.isEmpty())
+            QCOMPARE(messages.Last().text, metin);
+        else // a column left out moves the next one into its place, which is then of another kind or gone
+            QVERIFY(messages.Last().text.startsWith(QStringLiteral("Sunucunun cevabında")));
+        QStringList after;
+        for (const QString &page : pages)
+            after << TabText(*form, qPrintable(page));
+        QCOMPARE(after, captions);
+        QCOMPARE(LabelText(*form, "kayanyazi"), QStringLiteral("Kampanya haftası"));
+    }
+
     void unreachableServerLeavesWindowResponsive()
     {
         MessageRecorder messages;
         auto form = LoggedInWindow();
-        form->Baglanti().SetParam("Port", "1"); // nothing listens there
+        form->SunucuAdresiniKur("127.0.0.1", "1"); // nothing listens there
         // The opener's pauses make the refresh last; the window must keep serving events.
         BaglantiBeklemesiKur([](int) { QThread::msleep(10); });
         QSignalSpy done(&form->Durum(), &DurumYenileme::YenilemeBitti);
@@ -170,7 +304,7 @@ private Q_SLOTS:
         QVERIFY(ticks > 0);
         // One connection-failure message for each of the six server items.
         QCOMPARE(messages.Count(), 6);
-        QCOMPARE(TabText(*form, form->Arayuz().ssepet), QString("Sepet"));
+        QCOMPARE(TabText(*form, "ssepet"), QString("Sepet"));
         BaglantiBeklemesiKur([](int) {});
     }
 };

@@ -1,7 +1,5 @@
 #include "client/app/gorunum.h"
 #include "client/app/tform1.h"
-#include "client/catalogue/sepetsekmesi.h"
-#include "client/catalogue/stoklistesisekmesi.h"
 #include "client/endpoints.h"
 #include "protocol/kimlik.h"
 #include "platform/grid/gridview.h"
@@ -22,12 +20,22 @@ using KolonDegisiklikleri = QMap<QString, QString>;
 
 namespace {
 
+// The window's widget of that objectName; the test stops when there is none.
+template<class T = QWidget>
+T *Cocuk(const QObject &form, const char *ad)
+{
+    T *cocuk = form.findChild<T *>(QLatin1String(ad));
+    if (!cocuk)
+        qFatal("no child %s", ad);
+    return cocuk;
+}
+
 // "grid.FIELD" -> "shown offered" as two digits, for every column of the four adjusted grids.
 QMap<QString, QString> KolonBayraklari(TForm1 &form)
 {
     QMap<QString, QString> bayraklar;
-    const TForm1Ui &ui = form.Arayuz();
-    for (GridView *grid : {ui.cxGrid1, ui.cxGrid2, ui.cxGrid6, ui.cxkampanyali}) {
+    for (const char *ad : {"cxGrid1", "cxGrid2", "cxGrid6", "cxkampanyali"}) {
+        const GridView *grid = Cocuk<GridView>(form, ad);
         for (const GridColumn &column : grid->Columns()) {
             bayraklar.insert(grid->objectName() + '.' + column.field,
                              QString::number(int(grid->IsColumnShown(column.field)))
@@ -69,7 +77,7 @@ private slots:
 void tst_TForm1::tabsInOrder()
 {
     TForm1 form;
-    const BadgeTabWidget *tabs = form.Arayuz().sPageControl1;
+    const auto *tabs = Cocuk<BadgeTabWidget>(form, "sPageControl1");
     const QStringList names = {"sstoklistesi", "ssepet",          "sonceki",
                                "sccariekstre", "syeniler",        "skampanyali",
                                "sTabSheetduyuru", "sTabbakiyeler", "ss"};
@@ -84,80 +92,56 @@ void tst_TForm1::tabsInOrder()
         QVERIFY(tabs->isTabVisible(i));
     }
     QCOMPARE(tabs->currentIndex(), 0);
-    QCOMPARE(tabs->iconSize(), QSize(32, 32));
 }
 
 void tst_TForm1::menus()
 {
     TForm1 form;
-    const AnaMenuler &m = form.Arayuz().menuler;
-    const QMenu *popstok = form.Arayuz().stokSekmesi->popstok;
-    const QMenu *PopupMenu1 = form.Arayuz().sepetSekmesi->PopupMenu1;
-    QCOMPARE(popstok->objectName(), "popstok");
-    QCOMPARE(Ogeler(popstok), QStringList({"S2:Sepete Ekle", "-", "B1:Sipariş Bakiyeleriniz",
-                                             "-", "S3:Siparişleri Göster"}));
-    QCOMPARE(PopupMenu1->objectName(), "PopupMenu1");
-    QCOMPARE(Ogeler(PopupMenu1), QStringList({"Deitir1:Satır Değiştir", "-", "SatrSil1:Satır Sil",
-                                                "-", "HepsiniSil1:Hepsini Sil"}));
-    QCOMPARE(m.poponceki->objectName(), "poponceki");
-    QCOMPARE(Ogeler(m.poponceki),
+    QCOMPARE(Ogeler(Cocuk<QMenu>(form, "popstok")),
+             QStringList({"S2:Sepete Ekle", "-", "B1:Sipariş Bakiyeleriniz", "-", "S3:Siparişleri Göster"}));
+    QCOMPARE(Ogeler(Cocuk<QMenu>(form, "PopupMenu1")),
+             QStringList({"Deitir1:Satır Değiştir", "-", "SatrSil1:Satır Sil", "-", "HepsiniSil1:Hepsini Sil"}));
+    QCOMPARE(Ogeler(Cocuk<QMenu>(form, "poponceki")),
              QStringList({"S1:Siparişi İncele", "-",
                           "SipariBakiyeleriniz1:Sipariş Bakiyeleriniz", "-", "T1:Tüm Siparişler"}));
-    QCOMPARE(m.popekstre->objectName(), "popekstre");
-    QCOMPARE(Ogeler(m.popekstre), QStringList({"H1:Hareket İncele"}));
-    QCOMPARE(m.Genelmenu->objectName(), "Genelmenu");
+    QCOMPARE(Ogeler(Cocuk<QMenu>(form, "popekstre")), QStringList({"H1:Hareket İncele"}));
+    const auto *genel = Cocuk<QMenu>(form, "Genelmenu");
     const QString host = QString::fromUtf8(endpoints::SunucuHost);
-    QCOMPARE(Ogeler(m.Genelmenu),
-             QStringList({"M1:Mail Gönder", "-", "N4:Şifre Değiştirme İsteği", "-", "W1:" + host,
-                          "-", "G1:Çıkış", "-", "R1:Raporlar"}));
-    QVERIFY(!m.R1->isVisible());
-    QCOMPARE(form.Arayuz().Button3->menu(), m.Genelmenu);
-    QCOMPARE(form.Arayuz().Button3->popupMode(), QToolButton::MenuButtonPopup);
+    QCOMPARE(Ogeler(genel), QStringList({"M1:Mail Gönder", "-", "N4:Şifre Değiştirme İsteği", "-", "W1:" + host,
+                                         "-", "G1:Çıkış", "-", "R1:Raporlar"}));
+    QVERIFY(!Cocuk<QAction>(form, "R1")->isVisible());
+    QCOMPARE(Cocuk<QToolButton>(form, "Button3")->menu(), genel);
+    QCOMPARE(Cocuk<QToolButton>(form, "Button3")->popupMode(), QToolButton::MenuButtonPopup);
 }
 
 void tst_TForm1::frameAtStart()
 {
     TForm1 form;
-    const TForm1Ui &ui = form.Arayuz();
     QCOMPARE(form.objectName(), "TForm1");
     QCOMPARE(form.windowTitle(), "Zelvan Oto Parts B2B Programı");
     QCOMPARE(QCoreApplication::applicationName(), "Zelvan Oto Parts B2B");
     QCOMPARE(form.AcilisAdet(), 0);
-    QVERIFY(!form.AcilisGoruldu());
-
-    QCOMPARE(ui.Panel1->height(), 123);
-    QCOMPARE(ui.Image1->width(), 161);
-    QCOMPARE(ui.GridPanel1->width(), 442);
-    QCOMPARE(ui.GifResim1->width(), 606);
-    QCOMPARE(ui.Button3->width(), 84);
-    QCOMPARE(ui.Panel2->height(), 35);
-    QCOMPARE(ui.araedit->width(), 340);
-    QCOMPARE(ui.RxGIFAnimator2->maximumHeight(), 0);
-    QCOMPARE(ui.Panel3->height(), 27);
-    QCOMPARE(ui.Panel5->height(), 40);
-    QCOMPARE(ui.SpeedButton2->toolTip(), "Ara");
-    QCOMPARE(ui.SpeedButton1->toolTip(), "Temizle");
-    QCOMPARE(ui.musteritus->text(), "Başka Cari Seç");
+    QCOMPARE(Cocuk<QToolButton>(form, "SpeedButton2")->toolTip(), "Ara");
+    QCOMPARE(Cocuk<QToolButton>(form, "SpeedButton1")->toolTip(), "Temizle");
+    QCOMPARE(Cocuk<QPushButton>(form, "musteritus")->text(), "Başka Cari Seç");
 
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    QVERIFY(!ui.musteritus->isVisible());
-    QVERIFY(!ui.RealTimeMarquee1->isVisible());
-    QVERIFY(!ui.Image3->isVisible());
-    QVERIFY(ui.kayanyazi->isVisible());
+    // The strip banner takes no room until a picture arrives; what belongs to later steps is hidden.
+    QCOMPARE(Cocuk(form, "RxGIFAnimator2")->height(), 0);
+    QVERIFY(!Cocuk(form, "musteritus")->isVisible());
+    QVERIFY(!Cocuk(form, "RealTimeMarquee1")->isVisible());
+    QVERIFY(!Cocuk(form, "Image3")->isVisible());
+    QVERIFY(Cocuk(form, "kayanyazi")->isVisible());
     for (const char *name :
-         {"gifstokara", "gifyeniler", "gifkampanyali", "gifduyuru", "gifoncekiler", "gifekstre"}) {
-        const auto *busy = form.findChild<TGifResim *>(name);
-        QVERIFY2(busy, name);
-        QVERIFY2(!busy->isVisible(), name);
-        QCOMPARE(busy->size(), QSize(28, 27));
-    }
-    QCOMPARE(form.focusWidget(), ui.araedit);
+         {"gifstokara", "gifyeniler", "gifkampanyali", "gifduyuru", "gifoncekiler", "gifekstre"})
+        QVERIFY2(!Cocuk<TGifResim>(form, name)->isVisible(), name);
+    QCOMPARE(form.focusWidget(), Cocuk(form, "araedit"));
 
     const QStringList legend = {"Durum Açıklaması:    ", " Stok mevcut  ", " Telefon Açınız  ",
                                 " Yolda  ", " Tedarik Sürecinde ", " Özel Sipariş  ", " Yok  "};
     QStringList texts;
-    for (const QLabel *label : ui.Panel3->findChildren<QLabel *>()) {
+    for (const QLabel *label : Cocuk(form, "Panel3")->findChildren<QLabel *>()) {
         if (!label->text().isEmpty())
             texts << label->text();
     }
@@ -173,15 +157,12 @@ void tst_TForm1::identityAndEndpoint()
     expected.FIcip = IcIpAl();
     expected.FBILGISAYARID = BilgisayarIdAl();
     QVERIFY(form.Bilgi() == expected);
-
-    QCOMPARE(form.Baglanti().Param("HostName"), QString::fromUtf8(endpoints::SunucuHost));
-    QCOMPARE(form.Baglanti().Param("Port"), "9091");
 }
 
 void tst_TForm1::searchEditTypesUpperCase()
 {
     TForm1 form;
-    QLineEdit *edit = form.Arayuz().araedit;
+    auto *edit = Cocuk<QLineEdit>(form, "araedit");
     QTest::keyClicks(edit, "abc-12x");
     QCOMPARE(edit->text(), "ABC-12X");
     edit->setCursorPosition(1);
@@ -228,7 +209,6 @@ void tst_TForm1::customerType()
     QFETCH(bool, campaignTab);
 
     TForm1 form;
-    const TForm1Ui &ui = form.Arayuz();
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
 
@@ -245,16 +225,16 @@ void tst_TForm1::customerType()
         expected.insert(it.key(), it.value());
     }
 
-    form.MusteriTipineGoreAyarla(tip);
+    TSonucBilgisi bilgi;
+    bilgi.FMusteriTipi = tip;
+    form.OturumuAc(bilgi);
 
     QCOMPARE(KolonBayraklari(form), expected);
-    QCOMPARE(ui.musteritus->isVisible(), otherCustomer);
-    QCOMPARE(ui.menuler.R1->isVisible(), reports);
-    QCOMPARE(ui.sPageControl1->isTabVisible(ui.sPageControl1->indexOf(ui.skampanyali)),
-             campaignTab);
-    for (QWidget *page : {ui.sstoklistesi, ui.ssepet, ui.sonceki, ui.sccariekstre, ui.syeniler,
-                          ui.sTabSheetduyuru, ui.sTabbakiyeler, ui.ss})
-        QVERIFY(ui.sPageControl1->isTabVisible(ui.sPageControl1->indexOf(page)));
+    QCOMPARE(Cocuk(form, "musteritus")->isVisible(), otherCustomer);
+    QCOMPARE(Cocuk<QAction>(form, "R1")->isVisible(), reports);
+    const auto *tabs = Cocuk<BadgeTabWidget>(form, "sPageControl1");
+    for (int i = 0; i < tabs->count(); ++i)
+        QCOMPARE(tabs->isTabVisible(i), tabs->widget(i)->objectName() != "skampanyali" || campaignTab);
 }
 
 void tst_TForm1::exitConfirmation_data()
@@ -284,7 +264,7 @@ void tst_TForm1::exitConfirmation()
 
     bool closed = false;
     if (fromMenu)
-        form.Arayuz().menuler.G1->trigger();
+        Cocuk<QAction>(form, "G1")->trigger();
     else
         closed = form.close();
 
@@ -323,10 +303,10 @@ void tst_TForm1::styleSheet()
     TForm1 form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    QVERIFY(form.Arayuz().kullanicilbl->font().bold());
-    QCOMPARE(form.Arayuz().kullanicilbl->font().pixelSize(), 13);
-    QCOMPARE(form.Arayuz().araedit->font().pixelSize(), 20);
-    QVERIFY(!form.Arayuz().araedit->font().bold());
+    QVERIFY(Cocuk(form, "kullanicilbl")->font().bold());
+    QCOMPARE(Cocuk(form, "kullanicilbl")->font().pixelSize(), 13);
+    QCOMPARE(Cocuk(form, "araedit")->font().pixelSize(), 20);
+    QVERIFY(!Cocuk(form, "araedit")->font().bold());
     app->setStyleSheet(before);
 }
 

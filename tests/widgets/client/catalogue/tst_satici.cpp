@@ -1,9 +1,9 @@
 #include "katalogortami.h"
 
-#include "client/catalogue/tstokayarinti.h"
 #include "tests/support/modalanswerer.h"
 
 #include <QDoubleSpinBox>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTest>
@@ -16,11 +16,15 @@ class TstSatici : public QObject
 
     KatalogSunucusu m_ortam{{"--demo-user", "SATICI1"}};
 
-    static void FiyatYaz(Tstokayarinti &dialog, const QString &fiyat)
+    static QDoubleSpinBox *BirimFiyat(QWidget *dialog) { return dialog->findChild<QDoubleSpinBox *>("birimfiyat"); }
+
+    // Types the price and confirms.
+    static void FiyatYazOnayla(QWidget *dialog, const QString &fiyat)
     {
-        dialog.birimfiyat->setFocus();
-        dialog.birimfiyat->selectAll();
-        QTest::keyClicks(dialog.birimfiyat, fiyat);
+        BirimFiyat(dialog)->setFocus();
+        BirimFiyat(dialog)->selectAll();
+        QTest::keyClicks(BirimFiyat(dialog), fiyat);
+        dialog->findChild<QPushButton *>("ParcaliTus1")->click();
     }
 
 private Q_SLOTS:
@@ -47,10 +51,8 @@ private Q_SLOTS:
         ModalAnswerer cevaplayici;
         bool yazilabilir = false;
         cevaplayici.AnswerNextModal([&](QWidget *w) {
-            auto *d = qobject_cast<Tstokayarinti *>(w);
-            yazilabilir = !d->birimfiyat->isReadOnly();
-            FiyatYaz(*d, QStringLiteral("77"));
-            d->ParcaliTus1->click();
+            yazilabilir = !BirimFiyat(w)->isReadOnly();
+            FiyatYazOnayla(w, QStringLiteral("77"));
         });
         pencere.stokSekmesi->cxGrid1->FocusRowWhere("STOK_STOKNO", 1);
         pencere.stokSekmesi->S2Click();
@@ -58,11 +60,7 @@ private Q_SLOTS:
         QCOMPARE(m_ortam.Sepet().RecordCount(), 1);
         QCOMPARE(m_ortam.Sepet().Value(0, "BIRIMFIYAT").toDouble(), listeFiyati);
 
-        cevaplayici.AnswerNextModal([&](QWidget *w) {
-            auto *d = qobject_cast<Tstokayarinti *>(w);
-            FiyatYaz(*d, QStringLiteral("77"));
-            d->ParcaliTus1->click();
-        });
+        cevaplayici.AnswerNextModal([&](QWidget *w) { FiyatYazOnayla(w, QStringLiteral("77")); });
         pencere.stokSekmesi->S2Click(); // the item is in the basket now: change mode
         QVERIFY2(cevaplayici.Errors().isEmpty(), qPrintable(cevaplayici.Errors().join('\n')));
         QCOMPARE(m_ortam.Sepet().RecordCount(), 1);

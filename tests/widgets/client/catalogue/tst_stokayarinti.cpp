@@ -83,15 +83,40 @@ QByteArray Resim(qsizetype boy)
     return png;
 }
 
-std::unique_ptr<Tstokayarinti> Dialog(double fiyat, double ind1, double ind2, double kdv)
+// A stock list row without campaign; customer type 1 (a salesperson) may type the unit price.
+std::unique_ptr<Tstokayarinti> Dialog(double fiyat, double ind1, double ind2, double kdv, int musteriTipi = 3,
+                                      int stokno = 0)
 {
-    auto dialog = std::make_unique<Tstokayarinti>();
-    dialog->birimfiyat->setValue(fiyat);
-    dialog->ind1 = ind1;
-    dialog->ind2 = ind2;
-    dialog->kdvoran = kdv;
+    StokAyarintiGirdisi girdi;
+    girdi.musteriTipi = musteriTipi;
+    girdi.stokno = stokno;
+    girdi.fiyat = fiyat;
+    girdi.ind1 = ind1;
+    girdi.ind2 = ind2;
+    girdi.kdv = kdv;
+    girdi.k = 0;
+    auto dialog = std::make_unique<Tstokayarinti>(girdi);
     dialog->SetWebSitesi(QStringLiteral("http://127.0.0.1:1/"));
     return dialog;
+}
+
+template<class T>
+T *Alan(const Tstokayarinti &dialog, const char *ad)
+{
+    T *alan = dialog.findChild<T *>(QLatin1String(ad));
+    if (!alan)
+        qFatal("no field %s", ad);
+    return alan;
+}
+
+QDoubleSpinBox *Para(const Tstokayarinti &dialog, const char *ad)
+{
+    return Alan<QDoubleSpinBox>(dialog, ad);
+}
+
+AdetAlani *Adet(const Tstokayarinti &dialog)
+{
+    return Alan<AdetAlani>(dialog, "adet");
 }
 
 bool Goster(Tstokayarinti &dialog)
@@ -102,7 +127,7 @@ bool Goster(Tstokayarinti &dialog)
 
 QImage Gorunen(const Tstokayarinti &dialog)
 {
-    return dialog.Image1->pixmap().toImage();
+    return Alan<QLabel>(dialog, "Image1")->pixmap().toImage();
 }
 
 } // namespace
@@ -115,53 +140,53 @@ private Q_SLOTS:
     {
         auto dialog = Dialog(100, 10, 5, 20);
         QVERIFY(Goster(*dialog));
-        QCOMPARE(dialog->geneltutar->value(), 85.5 * 1.2);
-        dialog->adet->stepBy(2);
-        QCOMPARE(dialog->indtutar->value(), 43.5);
-        QCOMPARE(dialog->kdvdahiltutar->value(), 102.6);
-        QCOMPARE(dialog->geneltutar->value(), 307.8);
-        QCOMPARE(dialog->indtutar->text(), QLocale().toString(43.5, 'f', 2));
+        QCOMPARE(Para(*dialog, "geneltutar")->value(), 85.5 * 1.2);
+        Adet(*dialog)->stepBy(2);
+        QCOMPARE(Para(*dialog, "indtutar")->value(), 43.5);
+        QCOMPARE(Para(*dialog, "kdvdahiltutar")->value(), 102.6);
+        QCOMPARE(Para(*dialog, "geneltutar")->value(), 307.8);
+        QCOMPARE(Para(*dialog, "indtutar")->text(), QLocale().toString(43.5, 'f', 2));
     }
 
     void typedUnitPriceUpdatesAtOnce()
     {
-        auto dialog = Dialog(100, 10, 5, 20);
-        dialog->SetBirimFiyatYazilabilir(true);
+        auto dialog = Dialog(100, 10, 5, 20, 1);
         QVERIFY(Goster(*dialog));
-        dialog->birimfiyat->setFocus();
-        dialog->birimfiyat->selectAll();
-        QTest::keyClicks(dialog->birimfiyat, QStringLiteral("200"));
-        QCOMPARE(dialog->birimfiyat->value(), 200.0);
-        QCOMPARE(dialog->kdvdahiltutar->value(), 205.2);
-        QCOMPARE(dialog->geneltutar->value(), 205.2);
+        Para(*dialog, "birimfiyat")->setFocus();
+        Para(*dialog, "birimfiyat")->selectAll();
+        QTest::keyClicks(Para(*dialog, "birimfiyat"), QStringLiteral("200"));
+        QCOMPARE(Para(*dialog, "birimfiyat")->value(), 200.0);
+        QCOMPARE(Para(*dialog, "kdvdahiltutar")->value(), 205.2);
+        QCOMPARE(Para(*dialog, "geneltutar")->value(), 205.2);
     }
 
     void readOnlyPriceWithoutPermission()
     {
         auto dialog = Dialog(100, 0, 0, 20);
-        QVERIFY(dialog->birimfiyat->isReadOnly());
-        QVERIFY(dialog->geneltutar->isReadOnly());
+        QVERIFY(Para(*dialog, "birimfiyat")->isReadOnly());
+        QVERIFY(Para(*dialog, "geneltutar")->isReadOnly());
     }
 
     void enterInQuantityConfirms()
     {
         auto dialog = Dialog(100, 0, 0, 20);
         QVERIFY(Goster(*dialog));
-        dialog->adet->setValue(4);
-        QTest::keyClick(dialog->adet, Qt::Key_Return);
+        Adet(*dialog)->setValue(4);
+        QTest::keyClick(Adet(*dialog), Qt::Key_Return);
         QCOMPARE(dialog->result(), int(QDialog::Accepted));
-        QCOMPARE(dialog->Miktar(), 4);
+        QCOMPARE(dialog->Sonuc().tur, StokAyarintiSonucu::Tur::Eklendi);
+        QCOMPARE(dialog->Sonuc().miktar, 4);
     }
 
     void enterInUnitPriceDoesNothing()
     {
-        auto dialog = Dialog(100, 0, 0, 20);
-        dialog->SetBirimFiyatYazilabilir(true);
+        auto dialog = Dialog(100, 0, 0, 20, 1);
         QVERIFY(Goster(*dialog));
-        dialog->birimfiyat->setFocus();
-        QTest::keyClick(dialog->birimfiyat, Qt::Key_Return);
+        Para(*dialog, "birimfiyat")->setFocus();
+        QTest::keyClick(Para(*dialog, "birimfiyat"), Qt::Key_Return);
         QVERIFY(dialog->isVisible());
         QCOMPARE(dialog->result(), int(QDialog::Rejected));
+        QCOMPARE(dialog->Sonuc().tur, StokAyarintiSonucu::Tur::Vazgecildi);
     }
 
     void webPictureBySize_data()
@@ -176,8 +201,7 @@ private Q_SLOTS:
         QFETCH(int, boy);
         QFETCH(bool, gosterilir);
         ResimSitesi site(Resim(boy));
-        auto dialog = Dialog(100, 0, 0, 20);
-        dialog->_stokno = 42;
+        auto dialog = Dialog(100, 0, 0, 20, 3, 42);
         dialog->SetWebSitesi(site.Adres());
         QVERIFY(Goster(*dialog));
         const QImage yerTutucu = Gorunen(*dialog);

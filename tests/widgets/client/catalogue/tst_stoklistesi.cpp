@@ -6,6 +6,7 @@
 #include "client/catalogue/siparispaneli.h"
 #include "client/catalogue/tstokayarinti.h"
 #include "client/util/mesajlar.h"
+#include "platform/data/memtablemodel.h"
 #include "platform/wire/values.h"
 #include "tests/support/messagerecorder.h"
 #include "tests/support/modalanswerer.h"
@@ -16,9 +17,14 @@
 #include <QJsonArray>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTableView>
+#include <QTcpServer>
 #include <QTest>
+
+#include <memory>
+#include <vector>
 
 class TstStokListesi : public QObject
 {
@@ -101,8 +107,13 @@ private Q_SLOTS:
         QVERIFY(m_pencere->araedit->isEnabled());
     }
 
-    void resultWithoutDiscountColumnFails()
+    // An answer the list cannot read names what it lacks and leaves the list as it was.
+    void resultWithoutDiscountColumnKeepsTheList()
     {
+        QVERIFY(Ara(QStringLiteral("ZL-00001")));
+        const int satirlar = m_pencere->stokSekmesi->stok.RecordCount();
+        QVERIFY(satirlar > 0);
+
         using T = MemTable::FieldType;
         MemTable eksik;
         eksik.SetFields({{"STOK_STOKNO", T::Integer}, {"ADI", T::Text, 40}});
@@ -113,9 +124,55 @@ private Q_SLOTS:
 
         MessageRecorder mesajlar;
         QVERIFY(Ara(QStringLiteral("ZL")));
-        QCOMPARE(mesajlar.Texts(), QStringList{BaglantiHatasiMesaji});
-        QCOMPARE(StokBasligi(), QStringLiteral("Stok Listesi"));
-        QCOMPARE(m_pencere->stokSekmesi->cxGrid1->RowCount(), 0);
+        QCOMPARE(mesajlar.Texts(), QStringList{QStringLiteral("Sunucunun cevabında \"IND1\" alanı yok.")});
+        QCOMPARE(mesajlar.Last().kind, MesajTuru::Hata);
+        QCOMPARE(StokBasligi(), QStringLiteral("%1=Stok Listesi").arg(satirlar));
+        QCOMPARE(m_pencere->stokSekmesi->cxGrid1->RowCount(), satirlar);
+        QVERIFY(m_pencere->araedit->isEnabled());
+    }
+
+    // While a search runs the grid shows its rows, disabled; the new rows come in one reset.
+    void searchResetsTheGridOnce()
+    {
+        QVERIFY(Ara(QStringLiteral("ZL-00001")));
+        const int oncekiler = m_pencere->stokSekmesi->cxGrid1->RowCount();
+        GridView *grid = m_pencere->stokSekmesi->cxGrid1;
+        QSignalSpy sifirlama(grid->Model(), &QAbstractItemModel::modelReset);
+        QSignalSpy bitti(m_pencere->stokSekmesi, &StokListesiSekmesi::AramaBitti);
+        m_pencere->araedit->setText(QStringLiteral("ZL-00002"));
+        QTest::keyClick(m_pencere->araedit, Qt::Key_Return);
+        QVERIFY(!grid->isEnabled());
+        QCOMPARE(grid->RowCount(), oncekiler);
+        QVERIFY(bitti.wait(30000));
+        QVERIFY(grid->isEnabled());
+        QCOMPARE(sifirlama.count(), 1);
+        QCOMPARE(grid->RowCount(), m_pencere->stokSekmesi->stok.RecordCount());
+    }
+
+    // Picture downloads that hang on a silent web site wait on their own threads.
+    void searchIsNotHeldBackByHangingDownloads()
+    {
+        QTcpServer sessizSite;
+        QVERIFY(sessizSite.listen(QHostAddress::LocalHost, 0));
+        int baglanan = 0;
+        connect(&sessizSite, &QTcpServer::newConnection, this, [&] {
+            while (sessizSite.nextPendingConnection())
+                ++baglanan;
+        });
+        std::vector<std::unique_ptr<Tstokayarinti>> dialoglar;
+        for (int i = 0; i < 2; ++i) {
+            dialoglar.push_back(std::make_unique<Tstokayarinti>(StokAyarintiGirdisi{}));
+            dialoglar.back()->SetWebSitesi(QStringLiteral("http://127.0.0.1:%1/").arg(sessizSite.serverPort()));
+            dialoglar.back()->ResimGoster();
+        }
+        QTRY_COMPARE(baglanan, 2);
+
+        m_pencere->araedit->setText(QStringLiteral("ZL-00001"));
+        QSignalSpy bitti(m_pencere->stokSekmesi, &StokListesiSekmesi::AramaBitti);
+        QTest::keyClick(m_pencere->araedit, Qt::Key_Return);
+        // The downloads wait 15 s for an answer; the search must not wait behind them.
+        QVERIFY(bitti.wait(5000));
+        QVERIFY(m_pencere->stokSekmesi->stok.RecordCount() > 0);
     }
 
     void clearEmptiesListAndBox()
@@ -151,12 +208,11 @@ private Q_SLOTS:
         double birimFiyat = -1;
         QString fiyatEtiketi;
         cevaplayici.AnswerNextModal([&](QWidget *pencere) {
-            auto *dialog = qobject_cast<Tstokayarinti *>(pencere);
-            QVERIFY(dialog);
-            birimFiyat = dialog->birimfiyat->value();
-            fiyatEtiketi = dialog->Label2->text();
-            dialog->adet->setValue(3);
-            dialog->ParcaliTus1->click();
+            QVERIFY(qobject_cast<Tstokayarinti *>(pencere));
+            birimFiyat = pencere->findChild<QDoubleSpinBox *>("birimfiyat")->value();
+            fiyatEtiketi = pencere->findChild<QLabel *>("Label2")->text();
+            pencere->findChild<AdetAlani *>("adet")->setValue(3);
+            pencere->findChild<QPushButton *>("ParcaliTus1")->click();
         });
         SatiraCiftTikla(0);
         QVERIFY(cevaplayici.AllAnswered());
@@ -188,12 +244,12 @@ private Q_SLOTS:
         int adet = 0;
         double birimFiyat = 0;
         cevaplayici.AnswerNextModal([&](QWidget *pencere) {
-            auto *dialog = qobject_cast<Tstokayarinti *>(pencere);
-            QVERIFY(dialog);
-            adet = dialog->adet->value();
-            birimFiyat = dialog->birimfiyat->value();
-            dialog->adet->setValue(5);
-            QTest::keyClick(dialog->adet, Qt::Key_Return); // Enter confirms
+            QVERIFY(qobject_cast<Tstokayarinti *>(pencere));
+            auto *adetAlani = pencere->findChild<AdetAlani *>("adet");
+            adet = adetAlani->value();
+            birimFiyat = pencere->findChild<QDoubleSpinBox *>("birimfiyat")->value();
+            adetAlani->setValue(5);
+            QTest::keyClick(adetAlani, Qt::Key_Return); // Enter confirms
         });
         SatiraCiftTikla(0);
         QVERIFY2(cevaplayici.Errors().isEmpty(), qPrintable(cevaplayici.Errors().join('\n')));

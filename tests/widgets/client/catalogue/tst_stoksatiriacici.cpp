@@ -36,10 +36,15 @@ struct DialogDurumu
     QString label2;
     QString adi;
     double birimfiyat = -1;
-    double ind1 = -1;
-    int stokno = -1;
+    double indtutar = -1; // the discount of one item, from the rates the dialog computes with
     bool fiyatYazilabilir = false;
 };
+
+template<class T>
+T *Alan(QWidget *dialog, const char *ad)
+{
+    return dialog->findChild<T *>(QLatin1String(ad));
+}
 
 } // namespace
 
@@ -60,19 +65,21 @@ class TstStokSatiriAcici : public QObject
         DialogDurumu durum;
         ModalAnswerer cevaplayici;
         cevaplayici.AnswerNextModal([&](QWidget *w) {
-            auto *d = qobject_cast<Tstokayarinti *>(w);
-            if (!d)
+            if (!qobject_cast<Tstokayarinti *>(w))
                 return;
-            durum = {d->indirimoran->text(), d->Label2->text(),   d->adi->text(),
-                     d->birimfiyat->value(), d->ind1,              d->_stokno,
-                     !d->birimfiyat->isReadOnly()};
-            d->ParcaliTus2->click();
+            QVERIFY(QTest::qWaitForWindowActive(w)); // it computes its line when it becomes active
+            durum = {Alan<QLabel>(w, "indirimoran")->text(), Alan<QLabel>(w, "Label2")->text(),
+                     Alan<QLabel>(w, "adi")->text(), Alan<QDoubleSpinBox>(w, "birimfiyat")->value(),
+                     Alan<QDoubleSpinBox>(w, "indtutar")->value(),
+                     !Alan<QDoubleSpinBox>(w, "birimfiyat")->isReadOnly()};
+            Alan<QPushButton>(w, "ParcaliTus2")->click();
         });
         StokSatiriAcici &acici = pencere.sepetSekmesi->SatirAcici();
         switch (liste) {
         case StokSatiriAcici::Liste::Stok: acici.StokSatiriAc(satir, 1); break;
         case StokSatiriAcici::Liste::Yeni: acici.YeniSatiriAc(satir, 1); break;
         case StokSatiriAcici::Liste::Kampanya: acici.KampanyaSatiriAc(satir, 1); break;
+        case StokSatiriAcici::Liste::Sepet: break;
         }
         return durum;
     }
@@ -90,22 +97,22 @@ private Q_SLOTS:
         QTest::addColumn<QString>("indirimoran");
         QTest::addColumn<QString>("label2");
         QTest::addColumn<double>("fiyat");
-        QTest::addColumn<double>("ind1");
-        QTest::addColumn<int>("stokno");
+        QTest::addColumn<double>("indtutar");
         QTest::addColumn<bool>("yazilabilir");
 
+        // 100 with 10 % and then 5 % off leaves 85.50: a discount of 14.50.
         QTest::newRow("stock, no campaign, dealer") << L::Stok << QVariant(0) << 3 << "İndirim: %10+5" << "Fiyat:"
-                                                    << 100.0 << 10.0 << 1 << false;
+                                                    << 100.0 << 14.5 << false;
         QTest::newRow("stock, campaign, salesperson") << L::Stok << QVariant(1) << 1 << "Kampanyalı 10+5"
-                                                      << "Kampanyalı Fiyat:" << 100.0 << 10.0 << 1 << true;
-        QTest::newRow("stock, empty flag") << L::Stok << QVariant() << 2 << "İndirim:" << "Fiyat:" << 0.0 << 0.0 << 1
+                                                      << "Kampanyalı Fiyat:" << 100.0 << 14.5 << true;
+        QTest::newRow("stock, empty flag") << L::Stok << QVariant() << 2 << "İndirim:" << "Fiyat:" << 0.0 << 0.0
                                            << true;
         QTest::newRow("new item") << L::Yeni << QVariant(0) << 3 << "İndirim:  % 10+5" << "Fiyat:" << 100.0 << 0.0
-                                  << 0 << false;
+                                  << false;
         QTest::newRow("new campaign item, salesperson") << L::Yeni << QVariant(1) << 2 << "Kampanyalı 10+5"
-                                                        << "Kampanyalı Fiyat:" << 100.0 << 0.0 << 0 << true;
+                                                        << "Kampanyalı Fiyat:" << 100.0 << 0.0 << true;
         QTest::newRow("campaign, never writable") << L::Kampanya << QVariant(1) << 1 << "Kampanyalı 10+5"
-                                                  << "Kampanyalı Fiyat:" << 100.0 << 0.0 << 0 << false;
+                                                  << "Kampanyalı Fiyat:" << 100.0 << 0.0 << false;
     }
     void openersFillTheDialog()
     {
@@ -115,8 +122,7 @@ private Q_SLOTS:
         QFETCH(QString, indirimoran);
         QFETCH(QString, label2);
         QFETCH(double, fiyat);
-        QFETCH(double, ind1);
-        QFETCH(int, stokno);
+        QFETCH(double, indtutar);
         QFETCH(bool, yazilabilir);
 
         const DialogDurumu d = Ac(liste, k, tip);
@@ -124,8 +130,7 @@ private Q_SLOTS:
         QCOMPARE(d.indirimoran, indirimoran);
         QCOMPARE(d.label2, label2);
         QCOMPARE(d.birimfiyat, fiyat);
-        QCOMPARE(d.ind1, ind1);
-        QCOMPARE(d.stokno, stokno);
+        QCOMPARE(d.indtutar, indtutar);
         QCOMPARE(d.fiyatYazilabilir, yazilabilir);
         QCOMPARE(m_ortam.Sepet().RecordCount(), 0); // "Vazgeç" sends nothing
     }
@@ -143,10 +148,9 @@ private Q_SLOTS:
         QString label2;
         ModalAnswerer cevaplayici;
         cevaplayici.AnswerNextModal([&](QWidget *w) {
-            auto *d = qobject_cast<Tstokayarinti *>(w);
-            adet = d->adet->value();
-            label2 = d->Label2->text();
-            d->ParcaliTus1->click();
+            adet = Alan<AdetAlani>(w, "adet")->value();
+            label2 = Alan<QLabel>(w, "Label2")->text();
+            Alan<QPushButton>(w, "ParcaliTus1")->click();
         });
         pencere.sepetSekmesi->SatirAcici().SepetSatiriAc(pencere.sepetSekmesi->sepet.Value(0, "SIRANO").toInt());
         QCOMPARE(adet, 10000);
@@ -195,22 +199,23 @@ private Q_SLOTS:
         double toplam = -1;
         bool acikKaldi = false;
         cevaplayici.AnswerNextModal([&](QWidget *w) {
-            auto *d = qobject_cast<Tstokayarinti *>(w);
-            QVERIFY(d);
-            birimTutar = d->kdvdahiltutar->value();
-            d->adet->setFocus();
-            d->adet->selectAll();
-            QTest::keyClick(d->adet, Qt::Key_Backspace);
-            QTest::keyClicks(d->adet, yazilan);
-            gorunen = d->adet->text();
-            toplam = d->geneltutar->value();
+            QVERIFY(qobject_cast<Tstokayarinti *>(w));
+            QVERIFY(QTest::qWaitForWindowActive(w));
+            auto *adet = Alan<AdetAlani>(w, "adet");
+            birimTutar = Alan<QDoubleSpinBox>(w, "kdvdahiltutar")->value();
+            adet->setFocus();
+            adet->selectAll();
+            QTest::keyClick(adet, Qt::Key_Backspace);
+            QTest::keyClicks(adet, yazilan);
+            gorunen = adet->text();
+            toplam = Alan<QDoubleSpinBox>(w, "geneltutar")->value();
             if (enterIle)
-                QTest::keyClick(d->adet, Qt::Key_Return);
+                QTest::keyClick(adet, Qt::Key_Return);
             else
-                d->ParcaliTus1->click();
-            acikKaldi = d->isVisible();
+                Alan<QPushButton>(w, "ParcaliTus1")->click();
+            acikKaldi = w->isVisible();
             if (acikKaldi)
-                d->ParcaliTus2->click();
+                Alan<QPushButton>(w, "ParcaliTus2")->click();
         });
         pencere.sepetSekmesi->SatirAcici().StokSatiriAc(ListeSatiri(0), 1);
         QVERIFY2(cevaplayici.Errors().isEmpty(), qPrintable(cevaplayici.Errors().join('\n')));

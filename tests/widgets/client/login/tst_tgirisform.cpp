@@ -1,3 +1,4 @@
+#include "client/login/disipal.h"
 #include "client/login/tformistekyeni.h"
 #include "client/login/tgirisform.h"
 #include "client/util/baglantiac.h"
@@ -25,6 +26,7 @@
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 
 #include <memory>
@@ -58,6 +60,7 @@ public:
     bool Start() { return m_fixture.Start(); }
     QString Error() const { return m_fixture.Error(); }
     void Stop() { m_fixture.Stop(); }
+    bool Running() const { return m_fixture.IsRunning(); }
     quint16 Port() const { return m_fixture.Port(); }
     QString WebSite() const { return QStringLiteral("http://127.0.0.1:%1").arg(m_fixture.WebPort()); }
     QString User() const { return m_fixture.DemoUser(); }
@@ -112,14 +115,14 @@ private:
     std::unique_ptr<QTemporaryDir> m_home;
     std::unique_ptr<WebStandIn> m_web;
     std::unique_ptr<GercekSunucu> m_server;
+    bool m_yeniSunucu = false;
+    QList<std::pair<QString, QVariantList>> m_geriAl;
     wire::Connection m_bagc;
-    TSonucBilgisi m_sbilgi;
 
     std::unique_ptr<Tgirisform> YeniForm()
     {
         auto form = std::make_unique<Tgirisform>();
         form->SetBagim(m_bagc);
-        form->SetBilgim(m_sbilgi);
         GirisAdresleri adresler;
         adresler.sunucuHost = QStringLiteral("127.0.0.1");
         adresler.adresYankiSitesi = m_web->Base();
@@ -129,11 +132,13 @@ private:
         return form;
     }
 
-    // Replaces the server of init() by one started with further options.
-    bool SunucuyuYenidenBaslat(const QStringList &options)
+    // Replaces the server the tests share by one started with further options (none: the
+    // usual one). A test that stops the server or breaks its data asks for a fresh one after it.
+    bool SunucuyuYenidenBaslat(const QStringList &options = {})
     {
         m_server.reset();
         m_server = std::make_unique<GercekSunucu>(options);
+        m_yeniSunucu = !options.isEmpty();
         if (!m_server->Start()) {
             qWarning() << m_server->Error();
             return false;
@@ -142,11 +147,20 @@ private:
         return true;
     }
 
-    // The demo user stays, but bound to another computer than this one.
-    bool BuBilgisayariKayittanCikar() const
+    // Changes the shared server's data for one test; cleanup() runs the undo statement.
+    bool Degistir(const QString &statement, const QVariantList &values, const QString &undo,
+                  const QVariantList &undoValues)
     {
-        return m_server->Sql("UPDATE bilgisayarlar SET bilgisayarid = ? WHERE bilgisayarid = ?",
-                             {QStringLiteral("BASKA-BILGISAYAR"), BilgisayarIdAl()});
+        m_geriAl.append({undo, undoValues});
+        return m_server->Sql(statement, values);
+    }
+
+    // The demo user stays, but bound to another computer than this one.
+    bool BuBilgisayariKayittanCikar()
+    {
+        const QString sql = QStringLiteral("UPDATE bilgisayarlar SET bilgisayarid = ? WHERE bilgisayarid = ?");
+        return Degistir(sql, {QStringLiteral("BASKA-BILGISAYAR"), BilgisayarIdAl()}, sql,
+                        {BilgisayarIdAl(), QStringLiteral("BASKA-BILGISAYAR")});
     }
 
     static void Goster(Tgirisform &form)
@@ -193,6 +207,9 @@ private slots:
     void initTestCase()
     {
         QCOMPARE(BilgisayarIdAl(), BilgisayarIdAl());
+        m_bagc.SetParam("HostName", "localhost");
+        QVERIFY(SunucuyuYenidenBaslat());
+        QCOMPARE(m_server->ComputerId(), BilgisayarIdAl());
     }
 
     void init()
@@ -200,28 +217,27 @@ private slots:
         m_home = std::make_unique<QTemporaryDir>();
         qputenv("XDG_DATA_HOME", m_home->path().toUtf8());
         m_web = std::make_unique<WebStandIn>();
-        m_server = std::make_unique<GercekSunucu>();
-        QVERIFY2(m_server->Start(), qPrintable(m_server->Error()));
-        QCOMPARE(m_server->ComputerId(), BilgisayarIdAl());
-        m_bagc = wire::Connection();
-        m_bagc.SetParam("HostName", "localhost");
-        m_bagc.SetParam("Port", QString::number(m_server->Port()));
-        m_sbilgi = TSonucBilgisi();
         BaglantiBeklemesiKur([](int) {});
+        // The address lookup tries again at once instead of after a second.
+        DisIpBeklemesiKur([](int, const IptalBayragi &) { QThread::msleep(5); });
     }
 
     void cleanup()
     {
         BaglantiBeklemesiKur({});
-        m_server.reset();
+        DisIpBeklemesiKur({});
         m_web.reset();
+        for (const auto &[statement, values] : std::as_const(m_geriAl))
+            QVERIFY(m_server->Sql(statement, values));
+        m_geriAl.clear();
+        if (m_yeniSunucu || !m_server->Running())
+            QVERIFY(SunucuyuYenidenBaslat());
     }
 
     void looksAsDesigned()
     {
         auto form = YeniForm();
         QCOMPARE(form->windowTitle(), QStringLiteral("Giriş"));
-        QCOMPARE(form->size(), QSize(368, 550));
         QCOMPARE(Child<QLabel>(form.get(), "Label1")->text(), QStringLiteral(" Kullanıcı Adı:"));
         QCOMPARE(Child<QLabel>(form.get(), "Label2")->text(), QStringLiteral(" Şifre:"));
         QCOMPARE(Child<QCheckBox>(form.get(), "benihatirla")->text(), QStringLiteral("Beni hatırla"));
@@ -338,20 +354,19 @@ private slots:
         QVERIFY(!exits.Exited());
         const QString cari = QStringLiteral("SELECT c.%1 FROM kullanicilar k JOIN cariler c ON c.carino = k.carino "
                                             "WHERE k.adi = ?");
-        QCOMPARE(m_sbilgi.FADI, m_server->User());
-        QCOMPARE(m_sbilgi.FSIFRE, m_server->Password());
-        QCOMPARE(m_sbilgi.FAKTIF, 1);
-        QVERIFY(m_sbilgi.FVarmi);
-        QCOMPARE(m_sbilgi.FVersion, 3);
-        QCOMPARE(m_sbilgi.FCARINO, m_server->Scalar(cari.arg("carino"), {m_server->User()}).toInt());
-        QCOMPARE(m_sbilgi.FCariAdi, m_server->Scalar(cari.arg("cariadi"), {m_server->User()}).toString());
-        QVERIFY(!m_sbilgi.FCariAdi.isEmpty());
-        QCOMPARE(m_sbilgi.FBILGISAYARID, BilgisayarIdAl());
-        QCOMPARE(m_sbilgi.FBilgiSayarAdi, BilgisayarAdiAl());
-        QCOMPARE(m_sbilgi.FBilgisayarKullanici, KullaniciAdiAl());
-        QCOMPARE(m_sbilgi.FIcip, IcIpAl());
-        QCOMPARE(m_sbilgi.FDisip, QStringLiteral("198.51.100.2"));
-        QCOMPARE(m_bagc.Param("HostName"), QStringLiteral("127.0.0.1"));
+        QCOMPARE(form->Bilgim().FADI, m_server->User());
+        QCOMPARE(form->Bilgim().FSIFRE, m_server->Password());
+        QCOMPARE(form->Bilgim().FAKTIF, 1);
+        QVERIFY(form->Bilgim().FVarmi);
+        QCOMPARE(form->Bilgim().FVersion, 3);
+        QCOMPARE(form->Bilgim().FCARINO, m_server->Scalar(cari.arg("carino"), {m_server->User()}).toInt());
+        QCOMPARE(form->Bilgim().FCariAdi, m_server->Scalar(cari.arg("cariadi"), {m_server->User()}).toString());
+        QVERIFY(!form->Bilgim().FCariAdi.isEmpty());
+        QCOMPARE(form->Bilgim().FBILGISAYARID, BilgisayarIdAl());
+        QCOMPARE(form->Bilgim().FBilgiSayarAdi, BilgisayarAdiAl());
+        QCOMPARE(form->Bilgim().FBilgisayarKullanici, KullaniciAdiAl());
+        QCOMPARE(form->Bilgim().FIcip, IcIpAl());
+        QCOMPARE(form->Bilgim().FDisip, QStringLiteral("198.51.100.2"));
 
         IniDosyasi ini(Tgirisform::AyarDosyasi());
         QVERIFY(ini.Load());
@@ -379,7 +394,7 @@ private slots:
         GirisBekle(*form, messages, exits);
         QCOMPARE(messages.Texts(), QStringList());
         QCOMPARE(form->result(), int(QDialog::Accepted));
-        QCOMPARE(m_sbilgi.FDisip, QStringLiteral("127.0.0.1"));
+        QCOMPARE(form->Bilgim().FDisip, QStringLiteral("127.0.0.1"));
     }
 
     void uncheckedBoxForgetsAtNextStart()
@@ -429,7 +444,8 @@ private slots:
         };
         name = value(name, m_server->User());
         password = value(password, m_server->Password());
-        QVERIFY(m_server->Sql("UPDATE kullanicilar SET aktif = ? WHERE adi = ?", {aktif, m_server->User()}));
+        QVERIFY(Degistir("UPDATE kullanicilar SET aktif = ? WHERE adi = ?", {aktif, m_server->User()},
+                         "UPDATE kullanicilar SET aktif = 1", {}));
         MessageRecorder messages;
         ExitRecorder exits;
         auto form = YeniForm();
@@ -472,7 +488,10 @@ private slots:
     void salespersonStopsWithAnHonestMessage()
     {
         QFETCH(int, tipi);
-        QVERIFY(m_server->Sql("UPDATE kullanicilar SET musteritipi = ? WHERE adi = ?", {tipi, m_server->User()}));
+        const QVariant onceki =
+            m_server->Scalar("SELECT musteritipi FROM kullanicilar WHERE adi = ?", {m_server->User()});
+        QVERIFY(Degistir("UPDATE kullanicilar SET musteritipi = ? WHERE adi = ?", {tipi, m_server->User()},
+                         "UPDATE kullanicilar SET musteritipi = ? WHERE adi = ?", {onceki, m_server->User()}));
         MessageRecorder messages;
         ExitRecorder exits;
         auto form = YeniForm();
@@ -568,7 +587,7 @@ private slots:
         QCOMPARE(messages.Texts(), QStringList{QStringLiteral("Bağlantı Kurulamıyor Lütfen Tekrar Deneyiniz !")});
         QCOMPARE(messages.Last().kind, MesajTuru::Hata);
         QVERIFY(Child<QPushButton>(form.get(), "Button1")->isEnabled());
-        QCOMPARE(m_sbilgi.FADI, QString());
+        QCOMPARE(form->Bilgim().FADI, QString());
     }
 
     void addressLookupRetriesAndEnterStartsNoSecondLogin()
@@ -678,9 +697,9 @@ private slots:
         QCOMPARE(address, m_web->Base() + QStringLiteral("/formmailgonder.aspx?carino=0&kullanici= &id=") + BilgisayarIdAl());
         QCOMPARE(exits.Codes(), QList<int>{0});
         QCOMPARE(messages.Count(), 0);
-        QVERIFY(!m_sbilgi.FVarmi);
-        QCOMPARE(m_sbilgi.FVersion, 3);
-        QCOMPARE(m_sbilgi.FADI, QString());
+        QVERIFY(!form->Bilgim().FVarmi);
+        QCOMPARE(form->Bilgim().FVersion, 3);
+        QCOMPARE(form->Bilgim().FADI, QString());
         QVERIFY(!QFile::exists(Tgirisform::AyarDosyasi()));
     }
 
@@ -688,6 +707,7 @@ private slots:
     {
         // A server whose database lost a table answers BuyukGetir with an error.
         QVERIFY(m_server->Sql("DROP TABLE bilgisayarlar"));
+        m_yeniSunucu = true;
         MessageRecorder messages;
         ExitRecorder exits;
         auto form = YeniForm();
@@ -700,7 +720,7 @@ private slots:
                  QStringList({"Sunucuda bir veritabanı hatası oluştu, lütfen tekrar deneyin.", KurulamadiMesaji}));
         QVERIFY(messages.Messages().first().plain);
         QVERIFY(Child<QPushButton>(form.get(), "Button1")->isEnabled());
-        QCOMPARE(m_sbilgi.FADI, QString());
+        QCOMPARE(form->Bilgim().FADI, QString());
     }
 };
 

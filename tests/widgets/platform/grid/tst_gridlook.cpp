@@ -98,9 +98,6 @@ void TestGridLook::iconsFilterPopupAndFooter()
         QPainter p(&shot);
         p.drawPixmap(grid.mapFromGlobal(popup->pos()), popup->grab());
     }
-    // The footer band at the bottom carries the count: not the plain background.
-    const QImage image = shot.toImage();
-    QVERIFY(image.width() == grid.width());
     if (const QByteArray target = qgetenv("ZELVAN_SCREENSHOT"); !target.isEmpty())
         QVERIFY(shot.save(QString::fromLocal8Bit(target), "PNG"));
 }

@@ -136,7 +136,6 @@ private slots:
     void headerFunnelFiltersAndCaptionSorts();
     void incrementalSearchFoldsTurkishCase_data();
     void incrementalSearchFoldsTurkishCase();
-    void detachedViewReadsNothing();
     void doubleClickReportsTableRowAndField();
     void customPainterGetsTableRow();
 };
@@ -394,27 +393,6 @@ void TestGridView::incrementalSearchFoldsTurkishCase()
         QApplication::sendEvent(grid.View(), &press);
     }
     QCOMPARE(grid.FocusedValue("STOKNO").toInt(), stokNo);
-}
-
-void TestGridView::detachedViewReadsNothing()
-{
-    PartsGrid parts;
-    GridView &grid = parts.grid;
-    QSignalSpy resets(grid.View()->model(), &QAbstractItemModel::modelReset);
-    grid.Detach();
-    QCOMPARE(grid.RowCount(), 0);
-    // Filled while detached (as a worker does): the view hears nothing of it.
-    parts.table.DisableControls();
-    parts.table.EmptyDataSet();
-    for (int i = 0; i < 3; ++i)
-        parts.table.AppendRow();
-    parts.table.EnableControls();
-    QCOMPARE(resets.count(), 1);
-    grid.BeginUpdate();
-    grid.Attach();
-    grid.EndUpdate();
-    QCOMPARE(resets.count(), 2);
-    QCOMPARE(grid.RowCount(), 3);
 }
 
 void TestGridView::doubleClickReportsTableRowAndField()

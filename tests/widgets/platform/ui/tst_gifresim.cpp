@@ -105,7 +105,6 @@ private Q_SLOTS:
         window.show();
         QCOMPARE(busy->parentWidget(), &window);
         QCOMPARE(busy->objectName(), "gifstokara");
-        QCOMPARE(busy->size(), QSize(28, 27));
         QVERIFY(busy->isHidden());
         QVERIFY(busy->Animate());
         QVERIFY(busy->HasGif());

@@ -1,4 +1,3 @@
-#include "platform/ui/async.h"
 #include "platform/ui/mesajgoster.h"
 #include "tests/support/messagerecorder.h"
 #include "tests/support/modalanswerer.h"
@@ -12,6 +11,7 @@
 #include <QThread>
 
 #include <atomic>
+#include <memory>
 
 Q_DECLARE_METATYPE(MesajTuru)
 Q_DECLARE_METATYPE(QMessageBox::Icon)
@@ -243,8 +243,11 @@ private Q_SLOTS:
             return int(mrYes);
         });
         std::atomic<int> result{mrNone};
-        StartThread([&] { result = MesajGoster("Devam?", MesajTuru::Soru, mbYes | mbNo, 0, mbYes); });
+        std::unique_ptr<QThread> worker(
+            QThread::create([&] { result = MesajGoster("Devam?", MesajTuru::Soru, mbYes | mbNo, 0, mbYes); }));
+        worker->start();
         QTRY_COMPARE(result.load(), int(mrYes));
+        worker->wait();
         QCOMPARE(observedOn, QThread::currentThread());
         MesajGozlemcisiKur({});
     }
