@@ -43,7 +43,7 @@ void IndirmeIsi::Baslat()
     }
     QSaveFile dosya(hedefYol);
     if (!dosya.open(QIODevice::WriteOnly)) {
-        emit Hata(dosya.errorString());
+        emit Hata(QStringLiteral("Dosya oluşturulamadı: ") + hedefYol);
         return;
     }
     qint64 yazilan = 0;
@@ -58,15 +58,16 @@ void IndirmeIsi::Baslat()
     };
     const HttpCevabi cevap = HttpGetir(istek);
 
+    const QString indirilemedi = QStringLiteral("Dosya indirilemedi. ");
     QString hata;
     if (yazmaHatasi)
-        hata = dosya.errorString();
+        hata = QStringLiteral("Dosya diske yazılamadı: ") + hedefYol;
     else if (!cevap.basarili)
-        hata = cevap.hata;
+        hata = indirilemedi + cevap.hata;
     else if (yazilan == 0)
-        hata = QStringLiteral("Sunucu boş bir dosya gönderdi.");
+        hata = indirilemedi + QStringLiteral("Sunucu boş bir dosya gönderdi.");
     else if (!dosya.commit())
-        hata = dosya.errorString();
+        hata = QStringLiteral("Dosya diske yazılamadı: ") + hedefYol;
     if (!hata.isEmpty()) {
         dosya.cancelWriting();
         emit Hata(hata);

@@ -88,7 +88,6 @@ void Connection::Open()
         throw ConnectionError(QStringLiteral("Invalid port \"%1\"").arg(Param(QStringLiteral("Port"))));
 
     auto socket = std::make_unique<QTcpSocket>();
-    const QDeadlineTimer deadline(m_connectTimeoutMs);
     socket->connectToHost(host, quint16(port));
     if (!socket->waitForConnected(m_connectTimeoutMs)) {
         const QString reason = socket->error() == QAbstractSocket::SocketTimeoutError
@@ -99,6 +98,9 @@ void Connection::Open()
     }
     socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
 
+    // The handshake has its own time: a server that accepts but never answers is given up as
+    // soon as one that does not accept.
+    const QDeadlineTimer deadline(m_connectTimeoutMs);
     QJsonObject reply;
     try {
         WriteFrame(*socket, {{QStringLiteral("hello"), Param(QStringLiteral("DatasnapContext"))},

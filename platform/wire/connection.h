@@ -34,6 +34,7 @@ public:
     QString ConnectionName() const { return QStringLiteral("DataSnapCONNECTION"); }
     QString Param(const QString &name) const { return m_params.value(name); }
     void SetParam(const QString &name, const QString &value) { m_params.insert(name, value); }
+    // The longest wait for the connect, and again for the handshake.
     void SetConnectTimeout(int ms) { m_connectTimeoutMs = ms; }
     void SetCallTimeout(int ms) { m_callTimeoutMs = ms; }
     int ConnectTimeout() const { return m_connectTimeoutMs; }
@@ -54,7 +55,7 @@ public:
 
 private:
     QMap<QString, QString> m_params;
-    int m_connectTimeoutMs = 5000;
+    int m_connectTimeoutMs = 2000;
     int m_callTimeoutMs = 30000;
     qint64 m_nextId = 1;
     std::unique_ptr<QTcpSocket> m_socket;

@@ -2,6 +2,8 @@
 
 #include <QDeadlineTimer>
 #include <QRegularExpression>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTcpServer>
 
 namespace {
@@ -28,8 +30,20 @@ ServerFixture::~ServerFixture()
 
 bool ServerFixture::Start()
 {
+    return StartOn(0);
+}
+
+bool ServerFixture::Restart()
+{
+    Stop();
+    return StartOn(m_port);
+}
+
+bool ServerFixture::StartOn(quint16 port)
+{
     // --web-port 0 turns the site off, so a free port is looked up here.
-    QStringList arguments = {"--listen", "127.0.0.1:0", "--db", DatabasePath(), "--tls-port", "0", "--quiet",
+    QStringList arguments = {"--listen", QStringLiteral("127.0.0.1:%1").arg(port), "--db", DatabasePath(),
+                             "--tls-port", "0", "--quiet",
                              "--web-port", m_options.web ? QString::number(FreePort()) : QStringLiteral("0")};
     if (m_options.demo)
         arguments << "--demo";
@@ -66,6 +80,26 @@ bool ServerFixture::Start()
     }
     m_error = QStringLiteral("zelvan-appserver did not report its port in time");
     return false;
+}
+
+bool ServerFixture::Sql(const QString &statement, const QVariantList &values) const
+{
+    const QString name = QStringLiteral("serverfixture-%1").arg(quintptr(this));
+    bool ok = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(DatabasePath());
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
+        if (db.open()) {
+            QSqlQuery query(db);
+            query.prepare(statement);
+            for (const QVariant &value : values)
+                query.addBindValue(value);
+            ok = query.exec();
+        }
+    }
+    QSqlDatabase::removeDatabase(name);
+    return ok;
 }
 
 int ServerFixture::Stop()

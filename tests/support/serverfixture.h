@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QVariantList>
 
 // Runs the real zelvan-appserver on a free loopback port with a fresh database file (demo
 // data by default) and stops it with SIGTERM.
@@ -28,6 +29,8 @@ public:
     // Starts the server and waits until it listens; false with a reason in Error().
     bool Start();
     int Stop(); // SIGTERM, wait; the exit code (-1 when it had to be killed)
+    // Stops the server and starts it again on the same port and database.
+    bool Restart();
     bool IsRunning() const { return m_process.state() != QProcess::NotRunning; }
 
     quint16 Port() const { return m_port; }
@@ -38,10 +41,15 @@ public:
     QString ComputerId() const { return m_computerId; } // bound to the demo user
     QString Error() const { return m_error; }
 
+    // Runs one statement on the server's database file, beside the running server.
+    bool Sql(const QString &statement, const QVariantList &values = {}) const;
+
     wire::Connection Connection() const; // parameters only, closed
     wire::Connection OpenConnection() const;
 
 private:
+    bool StartOn(quint16 port);
+
     Options m_options;
     QTemporaryDir m_dir;
     QProcess m_process;
