@@ -58,9 +58,9 @@ const QStringList Version1 = {
         verilensiparis DOUBLE PRECISION NOT NULL DEFAULT 0,
         durum INTEGER NOT NULL DEFAULT 0 CHECK (durum BETWEEN 0 AND 5),
         resimno INTEGER REFERENCES resimler (resimno)))",
-    // One row per searchable key of an item: kind 1 code, 2-5 OEM 1-4, 6 manufacturer code,
-    // 7 barcode, 8 finish code, 9 whole name, 10 each word of the name. anahtar is the
-    // normalised form (SearchKey); a search is a range scan of the index below.
+    // One row per searchable key of an item, of the kinds in searchkey.h (codes and the words
+    // of the name). anahtar is the normalised form (SearchKey); a search is a range scan of the
+    // index below.
     R"(CREATE TABLE stokanahtarlari (
         stokno INTEGER NOT NULL REFERENCES stoklar (stokno) ON DELETE CASCADE,
         tur INTEGER NOT NULL, anahtar TEXT NOT NULL,

@@ -21,13 +21,24 @@ QString SearchKey(QStringView text)
     return key;
 }
 
-QStringList NameWordKeys(QStringView name)
+QStringList WordKeys(QStringView text)
 {
     QStringList keys;
-    for (QStringView word : name.split(u' ', Qt::SkipEmptyParts)) {
-        const QString key = SearchKey(word);
-        if (key.size() >= 2 && !keys.contains(key))
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= text.size(); ++i) {
+        if (i < text.size() && !text[i].isSpace())
+            continue;
+        const QString key = SearchKey(text.sliced(start, i - start));
+        if (!key.isEmpty() && !keys.contains(key))
             keys.append(key);
+        start = i + 1;
     }
+    return keys;
+}
+
+QStringList NameWordKeys(QStringView name)
+{
+    QStringList keys = WordKeys(name);
+    keys.removeIf([](const QString &key) { return key.size() < 2; });
     return keys;
 }

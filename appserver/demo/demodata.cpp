@@ -189,12 +189,12 @@ void FillItems(const QSqlDatabase &db, DemoRandom &random, int itemCount)
             item.addBindValue(value);
         if (!item.exec())
             throw DbError("demo item insert failed: " + item.lastError().text().toStdString());
-        const QString texts[] = {code, oem[0], oem[1], oem[2], oem[3], maker, barcode, finish, name};
+        const QString codes[] = {code, oem[0], oem[1], oem[2], oem[3], maker, barcode, finish};
         QList<QPair<int, QString>> keys;
-        for (int kind = 1; kind <= 9; ++kind)
-            keys.append({kind, SearchKey(texts[kind - 1])});
+        for (int kind = FirstCodeKind; kind <= LastCodeKind; ++kind)
+            keys.append({kind, SearchKey(codes[kind - FirstCodeKind])});
         for (const QString &word : NameWordKeys(name))
-            keys.append({10, word});
+            keys.append({NameWordKind, word});
         for (const auto &[kind, normalised] : keys) {
             if (normalised.isEmpty())
                 continue;

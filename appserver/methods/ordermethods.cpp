@@ -1,4 +1,5 @@
 #include "appserver/methods/ordermethods.h"
+#include "appserver/methods/orderstate.h"
 
 #include "appserver/db/query.h"
 #include "appserver/db/transaction.h"
@@ -53,8 +54,8 @@ SiparisSonucu SiparisKaydet(const QSqlDatabase &db, const SiparisIstegi &request
     Run(db,
         "INSERT INTO siparisler (carino, tarih, durum, teslimid, kargoturid, kargofirmaid, aciklama, verenid) "
         "VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
-        {request.carino, now, QString::fromUtf8(OrderState), request.teslimId, request.kargoTurId, request.kargoFirmaId,
-         request.aciklama, request.verenid});
+        {request.carino, now, OrderStateText(OrderState::Received), request.teslimId, request.kargoTurId,
+         request.kargoFirmaId, request.aciklama, request.verenid});
     const int siparisNo = Scalar(db, "SELECT MAX(sirano) FROM siparisler WHERE carino = ?", {request.carino}).toInt();
     Run(db,
         "INSERT INTO siparissatirlari (siparis, sepetsirano, stokno, barkod, stokadi, miktar, birimfiyat, kdv, "
@@ -84,8 +85,8 @@ void AddHandlers(MethodRegistry &registry)
         request.kargoFirmaId = wire::ToInt32(p[6]);
         const SiparisSonucu result = SiparisKaydet(c.db, request);
         if (result.siparisNo != 0 && c.notify)
-            c.notify(request.carino,
-                     QJsonObject{{"siparis", result.siparisNo}, {"durum", QString::fromUtf8(OrderState)}});
+            c.notify(request.carino, QJsonObject{{"siparis", result.siparisNo},
+                                                 {"durum", OrderStateText(OrderState::Received)}});
         return MethodReply{result.kaydedildi, {}};
     });
 }

@@ -7,7 +7,6 @@ class MethodRegistry;
 
 namespace ordermethods {
 
-inline constexpr auto OrderState = "Alındı";
 inline constexpr int RetryWindowSeconds = 300;
 inline constexpr int MaxAciklama = 1000; // characters of the order note
 

@@ -11,6 +11,8 @@
 #include <QHash>
 #include <QSet>
 
+#include <algorithm>
+
 namespace stockmethods {
 namespace {
 
@@ -36,31 +38,85 @@ QString PrefixEnd(const QString &prefix)
     return end;
 }
 
+// Key rows read for one search: an item has several keys that can match the same text.
+constexpr int KeyRowLimit = SearchLimit * 4;
+// Key rows counted to find the rarest word of a search; more than this is "common".
+constexpr int WordCountLimit = 2000;
+
+class MatchCollector
+{
+public:
+    void Collect(QSqlQuery query)
+    {
+        while (query.next() && m_items.size() < SearchLimit) {
+            const int stokno = query.value(0).toInt();
+            if (!m_seen.contains(stokno)) {
+                m_seen.insert(stokno);
+                m_items.append(stokno);
+            }
+        }
+    }
+    QList<int> Items() const { return m_items; }
+
+private:
+    QList<int> m_items;
+    QSet<int> m_seen;
+};
+
+int KeyRowsStartingWith(const QSqlDatabase &db, const QString &word)
+{
+    return Scalar(db,
+                  "SELECT COUNT(*) FROM (SELECT 1 FROM stokanahtarlari WHERE anahtar >= ? AND anahtar < ? LIMIT ?)",
+                  {word, PrefixEnd(word), WordCountLimit})
+        .toInt();
+}
+
+// Items where every word starts one of their keys (a code or a word of the name). The rarest
+// word drives an index range; each other word is checked among the keys of that item only.
+QSqlQuery ItemsWithEveryWord(const QSqlDatabase &db, QStringList words)
+{
+    QList<int> counts;
+    for (const QString &word : words)
+        counts.append(KeyRowsStartingWith(db, word));
+    const qsizetype rarest = std::min_element(counts.cbegin(), counts.cend()) - counts.cbegin();
+    words.move(rarest, 0);
+
+    QString sql = QStringLiteral("SELECT k.stokno FROM stokanahtarlari k WHERE k.anahtar >= ? AND k.anahtar < ?");
+    QVariantList binds{words.first(), PrefixEnd(words.first())};
+    for (qsizetype i = 1; i < words.size(); ++i) {
+        sql += QStringLiteral(" AND EXISTS (SELECT 1 FROM stokanahtarlari w WHERE w.stokno = k.stokno"
+                              " AND w.anahtar >= ? AND w.anahtar < ?)");
+        binds << words[i] << PrefixEnd(words[i]);
+    }
+    sql += QStringLiteral(" ORDER BY k.anahtar, k.stokno LIMIT ?");
+    binds << KeyRowLimit;
+    return Run(db, sql, binds);
+}
+
 QList<int> MatchingItems(const QSqlDatabase &db, const QString &kod)
 {
     const QString key = SearchKey(kod);
-    QList<int> items;
-    QSet<int> seen;
-    auto collect = [&](QSqlQuery query) {
-        while (query.next() && items.size() < SearchLimit) {
-            const int stokno = query.value(0).toInt();
-            if (!seen.contains(stokno)) {
-                seen.insert(stokno);
-                items.append(stokno);
-            }
-        }
-    };
+    MatchCollector found;
     if (key.isEmpty()) {
-        collect(Run(db, "SELECT stokno FROM stoklar ORDER BY stokno LIMIT ?", {FirstPageSize}));
-        return items;
+        found.Collect(Run(db, "SELECT stokno FROM stoklar ORDER BY stokno LIMIT ?", {FirstPageSize}));
+        return found.Items();
     }
-    // One index range over every kind of key (codes, OEM numbers, name, name words); the
-    // closest keys come first and a bounded number of key rows is read.
-    collect(Run(db,
-                "SELECT stokno FROM stokanahtarlari WHERE anahtar >= ? AND anahtar < ? "
-                "ORDER BY anahtar, stokno LIMIT ?",
-                {key, PrefixEnd(key), SearchLimit * 4}));
-    return items;
+    const QStringList words = WordKeys(kod);
+    if (words.size() == 1) {
+        // One word: one index range over every kind of key; the closest keys come first.
+        found.Collect(Run(db,
+                          "SELECT stokno FROM stokanahtarlari WHERE anahtar >= ? AND anahtar < ? "
+                          "ORDER BY anahtar, stokno LIMIT ?",
+                          {key, PrefixEnd(key), KeyRowLimit}));
+        return found.Items();
+    }
+    // A code typed with blanks in it ("ZL 0043") comes first, then the items with every word.
+    found.Collect(Run(db,
+                      "SELECT stokno FROM stokanahtarlari WHERE anahtar >= ? AND anahtar < ? "
+                      "AND tur BETWEEN ? AND ? ORDER BY anahtar, stokno LIMIT ?",
+                      {key, PrefixEnd(key), FirstCodeKind, LastCodeKind, KeyRowLimit}));
+    found.Collect(ItemsWithEveryWord(db, words));
+    return found.Items();
 }
 
 } // namespace

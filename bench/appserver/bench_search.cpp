@@ -43,6 +43,9 @@ void BM_ExactCode(benchmark::State &state) { Search(state, "ZL-004321"); }
 void BM_CodePrefix(benchmark::State &state) { Search(state, "zl 0043"); }
 void BM_NamePrefix(benchmark::State &state) { Search(state, QString::fromUtf8("fren balatası ön")); }
 void BM_NameWord(benchmark::State &state) { Search(state, "BALATASI"); }
+void BM_TwoNameWords(benchmark::State &state) { Search(state, QString::fromUtf8("balatası fren")); }
+void BM_ModelWords(benchmark::State &state) { Search(state, "VELDA 2.0"); }
+void BM_CommonAndRareWord(benchmark::State &state) { Search(state, QString::fromUtf8("filtresi velda 2.0 tdi")); }
 void BM_NoMatch(benchmark::State &state) { Search(state, "QQQQQQ"); }
 void BM_FirstPage(benchmark::State &state) { Search(state, ""); }
 
@@ -60,6 +63,9 @@ BENCHMARK(BM_OemNumber)->Arg(5000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CodePrefix)->Arg(5000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NamePrefix)->Arg(5000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NameWord)->Arg(5000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TwoNameWords)->Arg(5000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ModelWords)->Arg(5000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CommonAndRareWord)->Arg(5000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NoMatch)->Arg(5000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FirstPage)->Arg(5000)->Arg(100000)->Unit(benchmark::kMillisecond);
 

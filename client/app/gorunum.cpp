@@ -25,13 +25,12 @@ bool GorunumUygula(QApplication &app, const QString &kaynak)
     if (dosya.open(QIODevice::ReadOnly | QIODevice::Text))
         sayfa = QString::fromUtf8(dosya.readAll());
     if (sayfa.trimmed().isEmpty()) {
-        DuzMesaj(QStringLiteral("\"Sapphire Kamri\" görünümü uygulanamadı: %1")
-                     .arg(dosya.errorString()));
+        DuzMesaj(QStringLiteral("\"Sapphire Kamri\" görünümü uygulanamadı: %1").arg(kaynak), MesajTuru::Hata);
         return false;
     }
     // Fonts set on a window reach its children as they would without a style sheet.
     QCoreApplication::setAttribute(Qt::AA_UseStyleSheetPropagationInWidgetStyles);
-    if (QStyle *temel = QStyleFactory::create(QStringLiteral("Fusion")))
+    if (QStyle *temel = QStyleFactory::create(TemelStilAdi))
         app.setStyle(temel);
     app.setStyleSheet(sayfa);
     return true;

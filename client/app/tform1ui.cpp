@@ -107,6 +107,7 @@ void TForm1Ui::Kur(QMainWindow *pencere, wire::Connection &bagc, TSonucBilgisi &
     RxGIFAnimator2 = new TGifResim;
     RxGIFAnimator2->setObjectName(QStringLiteral("RxGIFAnimator2"));
     RxGIFAnimator2->setFixedHeight(0);
+    RxGIFAnimator2->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     layout->addWidget(RxGIFAnimator2);
 
     layout->addWidget(SekmeleriKur(bagc, sbilgi), 1);
@@ -128,7 +129,10 @@ QWidget *TForm1Ui::UstPanelKur()
 
     GridPanel1 = new QWidget;
     GridPanel1->setObjectName(QStringLiteral("GridPanel1"));
-    GridPanel1->setFixedWidth(442);
+    // The header and the banner give way on a narrow screen; their texts and pictures come
+    // from the server and must never widen the window.
+    GridPanel1->setMinimumWidth(300);
+    GridPanel1->setMaximumWidth(442);
     auto *baslik = new QGridLayout(GridPanel1);
     baslik->setContentsMargins(0, 6, 0, 6);
     baslik->setHorizontalSpacing(0);
@@ -149,19 +153,21 @@ QWidget *TForm1Ui::UstPanelKur()
         etiket->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         deger->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         deger->setWordWrap(true);
+        deger->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         baslik->addWidget(etiket, satir, 0);
         baslik->addWidget(deger, satir, 1);
         baslik->setRowStretch(satir, 1);
         ++satir;
     }
-    layout->addWidget(GridPanel1);
+    layout->addWidget(GridPanel1, 1);
     layout->addStretch(1);
 
     GifResim1 = new TGifResim;
     GifResim1->setObjectName(QStringLiteral("GifResim1"));
-    GifResim1->setFixedWidth(606);
+    GifResim1->setMinimumWidth(200);
+    GifResim1->setMaximumWidth(606);
     GifResim1->setAlignment(Qt::AlignCenter);
-    layout->addWidget(GifResim1);
+    layout->addWidget(GifResim1, 1);
 
     Button3 = new QToolButton;
     Button3->setObjectName(QStringLiteral("Button3"));
@@ -282,7 +288,9 @@ QWidget *TForm1Ui::DurumAciklamasiKur()
         {4, QStringLiteral(" Özel Sipariş  ")},   {0, QStringLiteral(" Yok  ")},
     };
     for (const auto &[durum, metin] : durumlar) {
-        layout->addWidget(IkonEtiketi(Ikonlar::Durum(durum), 24));
+        QLabel *ikon = IkonEtiketi(Ikonlar::Durum(durum), 24);
+        ikon->setObjectName(QStringLiteral("durumIkonu%1").arg(durum));
+        layout->addWidget(ikon);
         layout->addWidget(aciklama(metin));
     }
     layout->addStretch(1);
@@ -296,6 +304,8 @@ QWidget *TForm1Ui::KayanYaziPaneliKur()
 
     kayanyazi = Etiket({}, "kayanyazi");
     kayanyazi->setFont(PikselFont(24, false));
+    // However long the server's text, the ticker takes the width it is given.
+    kayanyazi->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     layout->addWidget(kayanyazi, 1);
 
     RealTimeMarquee1 = new QWidget;

@@ -9,6 +9,13 @@ TGeriBildirim::TGeriBildirim(const wire::Connection &baglanti, qint32 carino, Ku
 {
     // The channel acknowledges each message itself; Execute's answer is that acknowledgement.
     m_kanal->SetHandler([this](const QJsonValue &arg) { Execute(arg); });
+    QObject::connect(
+        m_kanal.get(), &wire::NotificationChannel::Connected, m_kanal.get(),
+        [this] {
+            if (m_baglandi.exchange(true))
+                m_kuyruk(QStringLiteral("yeniden bağlandı"));
+        },
+        Qt::DirectConnection);
 }
 
 TGeriBildirim::~TGeriBildirim() = default;

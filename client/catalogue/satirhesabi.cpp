@@ -27,14 +27,14 @@ int HesapAdedi(QStringView metin)
 {
     bool tamSayi = false;
     const int adet = metin.trimmed().toInt(&tamSayi);
-    return tamSayi ? adet : 1;
+    return tamSayi ? std::max(adet, 0) : 0;
 }
 
 std::optional<int> OnayAdedi(QStringView metin)
 {
     bool tamSayi = false;
-    const qlonglong adet = metin.trimmed().toLongLong(&tamSayi);
-    if (!tamSayi)
+    const int adet = metin.trimmed().toInt(&tamSayi);
+    if (!tamSayi || adet < EnAzAdet || adet > EnCokAdet)
         return std::nullopt;
-    return int(std::clamp<qlonglong>(adet, EnAzAdet, EnCokAdet));
+    return adet;
 }

@@ -32,8 +32,9 @@ double IlkToplam(int adet, double kdvliFiyat);
 inline constexpr int EnAzAdet = 1;
 inline constexpr int EnCokAdet = 10000;
 
-// The quantity the recalculation uses: the text as a whole number, or 1 when it is none.
+// The quantity the totals use, following the text shown: a whole number as typed, 0 for an
+// empty text, a negative number or no number at all.
 int HesapAdedi(QStringView metin);
 
-// The quantity sent on confirmation: brought into 1-10000; nothing for an empty or non-numeric text.
+// The quantity that may be sent: a whole number from 1 to 10000; nothing for any other text.
 std::optional<int> OnayAdedi(QStringView metin);

@@ -1,7 +1,7 @@
 #include "client/catalogue/sepetkolonlari.h"
 
 #include "client/catalogue/kolonyapici.h"
-#include "client/catalogue/stokikonlari.h"
+#include "client/resources/ikonlar.h"
 
 QList<GridColumn> SepetListesiKolonlari()
 {
@@ -18,8 +18,8 @@ QList<GridColumn> SepetListesiKolonlari()
     netTutar.summary = SummaryKind::Sum;
 
     GridColumn durum = Kolon("DURUM", "Durum", true, 1, CellKind::Icon);
-    durum.icons = DurumIkonlari();
-    durum.emptyIcon = BelirsizDurumIkonu();
+    durum.icons = Ikonlar::DurumIkonlari();
+    durum.emptyIcon = Ikonlar::NotrDurum();
 
     return {
         sec,

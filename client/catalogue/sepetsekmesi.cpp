@@ -35,7 +35,7 @@ SepetSekmesi::SepetSekmesi(wire::Connection &bagc, TSonucBilgisi &sbilgi, QWidge
     , m_bagc(bagc)
     , m_sbilgi(sbilgi)
     , m_satirAcici(new StokSatiriAcici(this, bagc, sbilgi, sepet, [this] { SepetAl(); }, this))
-    , m_siparis(new SiparisPaneli(bagc, sbilgi, sepet, [this] { SepetAl(); }, this))
+    , m_siparis(new SiparisPaneli(bagc, sbilgi, sepet, [this] { return SepetAl(); }, this))
 {
     setObjectName(QStringLiteral("ssepet"));
     cxGrid2->setObjectName(QStringLiteral("cxGrid2"));
@@ -73,7 +73,7 @@ SepetSekmesi::SepetSekmesi(wire::Connection &bagc, TSonucBilgisi &sbilgi, QWidge
     auto *secDuzen = new QHBoxLayout(panelsec);
     secDuzen->setContentsMargins(2, 2, 2, 2);
     for (QPushButton *dugme : {Button4, Button5}) {
-        dugme->setFixedWidth(150);
+        dugme->setMinimumWidth(150); // wider when the caption needs it
         secDuzen->addWidget(dugme);
     }
     secDuzen->addWidget(lbluyarbakiye, 1);
@@ -100,7 +100,7 @@ SepetSekmesi::~SepetSekmesi()
     cxGrid2->SetTable(nullptr);
 }
 
-void SepetSekmesi::SepetAl()
+bool SepetSekmesi::SepetAl()
 {
     auto sonuc = SunucuCagir(m_bagc, CagriBaglantisi::Klon, CagriAcilisi::Bildiren,
                              [carino = m_sbilgi.FCARINO](TServerMethods1Client &proxy) {
@@ -111,11 +111,12 @@ void SepetSekmesi::SepetAl()
                              });
     if (!sonuc) {
         sonuc.Hata().Goster();
-        return;
+        return false;
     }
     sepet.Assign(std::move(*sonuc));
     SekmeBasligiYaz(this, QString::number(sepet.RecordCount()) + QStringLiteral("=Sepet"));
     SepetToplamYaz();
+    return true;
 }
 
 void SepetSekmesi::SepetToplamYaz()
@@ -141,15 +142,30 @@ bool SepetSekmesi::SecimGonder(int sirano, int secim)
     return secimYaz(sirano, secim) == SecimSonucu::Tamam;
 }
 
+SepetSekmesi::SecimSonucu SepetSekmesi::satirSeciminiYaz(int tabloSatiri, int secim)
+{
+    sepet.MoveTo(tabloSatiri);
+    const QVariant onceki = sepet.FieldByName(QStringLiteral("SEC"));
+    const auto isaretle = [this](const QVariant &deger) {
+        sepet.Edit();
+        sepet.SetFieldValue(QStringLiteral("SEC"), deger);
+        sepet.Post();
+    };
+    isaretle(secim);
+    const SecimSonucu sonuc = secimYaz(sepet.FieldByName(QStringLiteral("SIRANO")).toInt(), secim);
+    // The grid shows the server's flags: a selection the server did not store is taken back.
+    if (sonuc != SecimSonucu::Tamam) {
+        sepet.MoveTo(tabloSatiri);
+        isaretle(onceki);
+    }
+    return sonuc;
+}
+
 void SepetSekmesi::hepsiniIsaretle(int secim)
 {
     for (int satir = 0; sepet.IsOpen() && satir < sepet.RecordCount(); ++satir) {
-        sepet.MoveTo(satir);
-        sepet.Edit();
-        sepet.SetFieldValue(QStringLiteral("SEC"), secim);
-        sepet.Post();
         // One message and a stop when the server is out of reach, not one per line.
-        if (secimYaz(sepet.FieldByName("SIRANO").toInt(), secim) == SecimSonucu::BaglantiYok)
+        if (satirSeciminiYaz(satir, secim) == SecimSonucu::BaglantiYok)
             break;
     }
     SepetToplamYaz();
@@ -187,10 +203,7 @@ void SepetSekmesi::satirIslemi(int tabloSatiri, const QString &alan)
         return;
     }
     const int yeni = sepet.FieldByName(QStringLiteral("SEC")).toInt() == 0 ? 1 : 0;
-    sepet.Edit();
-    sepet.SetFieldValue(QStringLiteral("SEC"), yeni);
-    sepet.Post();
-    SecimGonder(sirano, yeni);
+    satirSeciminiYaz(tabloSatiri, yeni);
     SepetToplamYaz();
 }
 
@@ -266,7 +279,7 @@ void SepetSekmesi::cxGrid2Resize()
 {
     const QScreen *ekran = screen();
     if (ekran && SepetGenisEkranMi(ekran->geometry().width())) {
-        const KolonDuzeni duzen = SepetKolonDuzeni(cxGrid2->Columns(), cxGrid2->width());
+        const KolonDuzeni duzen = SepetKolonDuzeni(cxGrid2->Columns(), cxGrid2->width(), cxGrid2->CaptionWidths());
         cxGrid2->BeginUpdate();
         for (auto it = duzen.genislikler.cbegin(); it != duzen.genislikler.cend(); ++it)
             cxGrid2->SetColumnWidth(it.key(), it.value());

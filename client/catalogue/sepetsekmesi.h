@@ -29,7 +29,8 @@ public:
 
     MemTable sepet;
 
-    void SepetAl();
+    // False when the basket could not be loaded (the failure shown); the old lines stay.
+    bool SepetAl();
     void SepetToplamYaz();
     // Stores one line's selection on the server; false when it could not.
     bool SecimGonder(int sirano, int secim);
@@ -66,6 +67,8 @@ protected:
 private:
     enum class SecimSonucu { Tamam, BaglantiYok, Hata };
     SecimSonucu secimYaz(int sirano, int secim);
+    // Sets one line's flag and stores it; a flag the server did not store is set back.
+    SecimSonucu satirSeciminiYaz(int tabloSatiri, int secim);
     void hepsiniIsaretle(int secim);
     void satirIslemi(int tabloSatiri, const QString &alan);
     void cxGrid2Resize();

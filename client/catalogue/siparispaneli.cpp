@@ -36,7 +36,7 @@ void SecenekleriDoldur(SecenekGrubu &grup, const MemTable &tablo)
 } // namespace
 
 SiparisPaneli::SiparisPaneli(wire::Connection &bagc, TSonucBilgisi &sbilgi, MemTable &sepet,
-                             std::function<void()> sepetAl, QWidget *parent)
+                             std::function<bool()> sepetAl, QWidget *parent)
     : QWidget(parent)
     , teslimbox(new SecenekGrubu(QStringLiteral("Teslim Durumu"), this))
     , boxkargo(new SecenekGrubu(QStringLiteral("Kargo Türleri"), this))
@@ -60,6 +60,12 @@ SiparisPaneli::SiparisPaneli(wire::Connection &bagc, TSonucBilgisi &sbilgi, MemT
     Button1->setObjectName(QStringLiteral("Button1"));
     Button2->setObjectName(QStringLiteral("Button2"));
 
+    // The delivery, cargo and firm texts come from the server: however long, they never
+    // widen the window.
+    for (QWidget *secenekler : {static_cast<QWidget *>(teslimbox), static_cast<QWidget *>(boxkargo)})
+        secenekler->setMaximumWidth(260);
+    kargocombo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    kargocombo->setMinimumContentsLength(18);
     uyarikargo->setFixedSize(210, 59);
     uyarikargo->setWordWrap(true);
     uyarikargo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -165,16 +171,26 @@ void SiparisPaneli::kargocomboChange()
     uyarikargo->setText(satir < 0 ? QString() : m_kargo.Value(satir, "UYARI").toString());
 }
 
-void SiparisPaneli::Button1Click()
+bool SiparisPaneli::denetimdenGecer()
 {
     const SiparisEngeli engel = SiparisDenetle(
         {SeciliVarMi(m_sepet), teslimbox->SeciliIndeks(), boxkargo->SeciliIndeks(), kargocombo->currentIndex()});
-    if (engel != SiparisEngeli::Yok) {
-        MesajGoster(SiparisEngeliMesaji(engel), MesajTuru::Uyari, mbOK, 0, mbOK);
-        if (engel == SiparisEngeli::KargoYok)
-            kargocombo->setFocus();
+    if (engel == SiparisEngeli::Yok)
+        return true;
+    MesajGoster(SiparisEngeliMesaji(engel), MesajTuru::Uyari, mbOK, 0, mbOK);
+    if (engel == SiparisEngeli::KargoYok)
+        kargocombo->setFocus();
+    return false;
+}
+
+void SiparisPaneli::Button1Click()
+{
+    if (!denetimdenGecer())
         return;
-    }
+    // The amount confirmed must be that of the lines the server will order: its basket as it
+    // is now, which may differ from the lines on screen.
+    if (!m_sepetAl() || !denetimdenGecer())
+        return;
     const int kargoSatiri = seciliKargoSatiri();
     const int kargoSirano = kargoSatiri < 0 ? 0 : m_kargo.Value(kargoSatiri, "SIRANO").toInt();
 

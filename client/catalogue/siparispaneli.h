@@ -21,7 +21,8 @@ class SiparisPaneli : public QWidget
 {
     Q_OBJECT
 public:
-    SiparisPaneli(wire::Connection &bagc, TSonucBilgisi &sbilgi, MemTable &sepet, std::function<void()> sepetAl,
+    // sepetAl reloads the basket from the server; false when it could not.
+    SiparisPaneli(wire::Connection &bagc, TSonucBilgisi &sbilgi, MemTable &sepet, std::function<bool()> sepetAl,
                   QWidget *parent = nullptr);
 
     void TeslimKargoAl();
@@ -45,10 +46,11 @@ private:
     void boxkargoClick();
     void kargocomboChange();
     int seciliKargoSatiri() const; // row of the chosen firm in kargo, -1 when none
+    bool denetimdenGecer();        // the checks of "Gönder"; a failed one is shown
 
     wire::Connection &m_bagc;
     TSonucBilgisi &m_sbilgi;
     MemTable &m_sepet;
-    std::function<void()> m_sepetAl;
+    std::function<bool()> m_sepetAl;
     MemTable m_kargo;
 };

@@ -8,24 +8,6 @@ namespace {
 
 constexpr int Boy = 32;
 
-QIcon Yuvarlak(const QColor &renk, const QString &isaret)
-{
-    QPixmap resim(Boy, Boy);
-    resim.fill(Qt::transparent);
-    QPainter p(&resim);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(renk.darker(140), 2));
-    p.setBrush(renk);
-    p.drawEllipse(QRectF(3, 3, Boy - 6, Boy - 6));
-    QFont yazi = p.font();
-    yazi.setPixelSize(16);
-    yazi.setBold(true);
-    p.setFont(yazi);
-    p.setPen(Qt::white);
-    p.drawText(QRect(0, 0, Boy, Boy), Qt::AlignCenter, isaret);
-    return QIcon(resim);
-}
-
 QIcon Cizgili(const QColor &renk, const QPainterPath &yol)
 {
     QPixmap resim(Boy, Boy);
@@ -38,23 +20,6 @@ QIcon Cizgili(const QColor &renk, const QPainterPath &yol)
 }
 
 } // namespace
-
-QHash<int, QIcon> DurumIkonlari()
-{
-    return {
-        {0, Yuvarlak(QColor(0xc6, 0x28, 0x28), QStringLiteral("×"))},
-        {1, Yuvarlak(QColor(0x2e, 0x7d, 0x32), QStringLiteral("✓"))},
-        {2, Yuvarlak(QColor(0xef, 0x6c, 0x00), QStringLiteral("☎"))},
-        {3, Yuvarlak(QColor(0x15, 0x65, 0xc0), QStringLiteral("→"))},
-        {4, Yuvarlak(QColor(0x6a, 0x1b, 0x9a), QStringLiteral("Ö"))},
-        {5, Yuvarlak(QColor(0xf9, 0xa8, 0x25), QStringLiteral("…"))},
-    };
-}
-
-QIcon BelirsizDurumIkonu()
-{
-    return Yuvarlak(QColor(0x9e, 0x9e, 0x9e), QStringLiteral("?"));
-}
 
 QIcon EvetIkonu()
 {

@@ -1,14 +1,9 @@
 #pragma once
 
-#include <QHash>
 #include <QIcon>
 
-// Cell icons of the stock and basket lists, drawn in code.
-
-// Availability 0 "Yok", 1 "Var", 2 "Telefon Açınız", 3 "Yolda", 4 "Özel Sipariş",
-// 5 "Tedarik Sürecinde"; other values have no icon.
-QHash<int, QIcon> DurumIkonlari();
-QIcon BelirsizDurumIkonu(); // an empty availability value
+// Cell icons of the stock and basket lists, drawn in code. The availability icons are the
+// program's one set (Ikonlar::Durum), shared with the legend under the grids.
 QIcon EvetIkonu();
 QIcon HayirIkonu();
 QIcon ResimVarIkonu();

@@ -2,6 +2,7 @@
 
 #include "client/catalogue/kolonyapici.h"
 #include "client/catalogue/stokikonlari.h"
+#include "client/resources/ikonlar.h"
 #include "platform/data/displayformat.h"
 
 #include <QFontMetrics>
@@ -41,8 +42,8 @@ QFont SigdirilmisYazi(QFont yazi, const QString &metin, int genislik)
 QList<GridColumn> StokListesiKolonlari()
 {
     GridColumn durum = Kolon("DURUM", "Durum", true, 1, CellKind::Icon);
-    durum.icons = DurumIkonlari();
-    durum.emptyIcon = BelirsizDurumIkonu();
+    durum.icons = Ikonlar::DurumIkonlari();
+    durum.emptyIcon = Ikonlar::NotrDurum();
 
     GridColumn oem1 = Kolon("OEM1", "Oem1", true, 2);
     oem1.summary = SummaryKind::Count;
@@ -59,7 +60,8 @@ QList<GridColumn> StokListesiKolonlari()
     kampanyali.icons = {{1, EvetIkonu()}, {0, HayirIkonu()}};
 
     GridColumn fiyatBilgisi = Kolon(FiyatBilgisiAlani, "Fiyat Bilgisi", false, 2, CellKind::Custom);
-    fiyatBilgisi.painter = FiyatBilgisiCiz;
+    fiyatBilgisi.painter = [](QPainter *painter, const QStyleOptionViewItem &secenek, const MemTable &stok,
+                              int satir) { FiyatBilgisiCiz(painter, secenek, stok, satir); };
 
     return {
         durum,
@@ -99,18 +101,19 @@ QList<GridColumn> StokListesiKolonlari()
     };
 }
 
-QString FiyatBilgisiMetni(const MemTable &stok, int satir, const QLocale &yerel)
+QString FiyatBilgisiMetni(const MemTable &stok, int satir, const QLocale &yerel, bool kampanyaFiyati)
 {
     const QString satirSonu = QStringLiteral("\r\n");
     QString metin = QStringLiteral("Liste Fiyatı: ") + Fiyat(stok, satir, "LISTEFIYAT1", yerel) + satirSonu;
-    if (stok.Value(satir, "KAMPFIYAT").toDouble() > 0)
+    if (kampanyaFiyati && stok.Value(satir, "KAMPFIYAT").toDouble() > 0)
         metin += QStringLiteral("Kampanyalı Fiyat: ") + Fiyat(stok, satir, "KAMPFIYAT", yerel) + satirSonu;
     metin += QStringLiteral("NetFiyat: ") + Fiyat(stok, satir, "NETFIYAT", yerel) + satirSonu;
     metin += QStringLiteral("KDV li Fiyat: ") + Fiyat(stok, satir, "KDVDAHIL", yerel) + satirSonu;
     return metin;
 }
 
-void FiyatBilgisiCiz(QPainter *painter, const QStyleOptionViewItem &secenek, const MemTable &stok, int satir)
+void FiyatBilgisiCiz(QPainter *painter, const QStyleOptionViewItem &secenek, const MemTable &stok, int satir,
+                     bool kampanyaFiyati)
 {
     const bool secili = secenek.state & QStyle::State_Selected;
     const QPalette &renkler = secenek.palette;
@@ -120,7 +123,7 @@ void FiyatBilgisiCiz(QPainter *painter, const QStyleOptionViewItem &secenek, con
     painter->fillRect(secenek.rect, renkler.brush(zemin));
     painter->setPen(renkler.color(secili ? QPalette::HighlightedText : QPalette::Text));
     // The trailing line break would only add an empty line to the centring.
-    const QString metin = FiyatBilgisiMetni(stok, satir).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).chopped(1);
+    const QString metin = FiyatBilgisiMetni(stok, satir, QLocale(), kampanyaFiyati).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).chopped(1);
     const QRect alan = secenek.rect.adjusted(10, 0, -10, 0);
     painter->setFont(SigdirilmisYazi(secenek.font, metin, alan.width()));
     painter->drawText(alan, Qt::AlignRight | Qt::AlignVCenter, metin);

@@ -210,6 +210,9 @@ void StokListesiSekmesi::MusteriTipiUygula(int musteriTipi)
             cxGrid1->SetColumnShown(QString::fromLatin1(alan), false);
             cxGrid1->SetColumnOffered(QString::fromLatin1(alan), false);
         }
+        if (GridColumn *fiyatBilgisi = cxGrid1->Column(FiyatBilgisiAlani))
+            fiyatBilgisi->painter = [](QPainter *painter, const QStyleOptionViewItem &secenek, const MemTable &tablo,
+                                       int satir) { FiyatBilgisiCiz(painter, secenek, tablo, satir, false); };
     }
 }
 
@@ -218,7 +221,8 @@ void StokListesiSekmesi::cxGrid1Resize()
     if (Mesgul())
         return;
     const int kaydirmaCubugu = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
-    const KolonDuzeni duzen = StokKolonDuzeni(cxGrid1->Columns(), window()->width(), cxGrid1->width(), kaydirmaCubugu);
+    const KolonDuzeni duzen = StokKolonDuzeni(cxGrid1->Columns(), window()->width(), cxGrid1->width(), kaydirmaCubugu,
+                                              cxGrid1->CaptionWidths());
     cxGrid1->BeginUpdate();
     for (auto it = duzen.gorunurluk.cbegin(); it != duzen.gorunurluk.cend(); ++it)
         cxGrid1->SetColumnShown(it.key(), it.value());

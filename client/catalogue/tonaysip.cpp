@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 TONAYSIP::TONAYSIP(QWidget *parent)
@@ -14,10 +15,15 @@ TONAYSIP::TONAYSIP(QWidget *parent)
     setWindowTitle(QStringLiteral("Sipariş Onay"));
     setFixedSize(527, 334);
 
-    auto *cerceve = new QFrame(this);
+    // A long note wraps, and scrolls when it is longer than the frame.
+    auto *cerceve = new QScrollArea(this);
     cerceve->setFrameShape(QFrame::StyledPanel);
-    auto *cerceveDuzeni = new QVBoxLayout(cerceve);
+    cerceve->setWidgetResizable(true);
+    cerceve->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    cerceve->setWidget(m_label2);
     m_label2->setObjectName(QStringLiteral("Label2"));
+    m_label2->setWordWrap(true);
+    m_label2->setMargin(6);
     QFont sabit(QStringLiteral("Courier New"));
     sabit.setStyleHint(QFont::Monospace);
     sabit.setFixedPitch(true);
@@ -26,7 +32,6 @@ TONAYSIP::TONAYSIP(QWidget *parent)
     m_label2->setFont(sabit);
     m_label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_label2->setTextFormat(Qt::PlainText);
-    cerceveDuzeni->addWidget(m_label2);
 
     auto *soru = new QLabel(QStringLiteral("Yukarıda bilgileri verilen siparişi onaylıyor musunuz ?"), this);
     soru->setObjectName(QStringLiteral("Label1"));

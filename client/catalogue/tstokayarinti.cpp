@@ -1,5 +1,6 @@
 #include "client/catalogue/tstokayarinti.h"
 
+#include "client/catalogue/adetalani.h"
 #include "client/catalogue/satirhesabi.h"
 #include "client/catalogue/stokikonlari.h"
 #include "client/catalogue/webresmi.h"
@@ -14,7 +15,6 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
-#include <QSpinBox>
 #include <QVBoxLayout>
 
 namespace {
@@ -70,7 +70,7 @@ Tstokayarinti::Tstokayarinti(const StokAyarintiGirdisi &girdi, QWidget *parent)
     , marka(Etiket(girdi.marka, this, "marka"))
     , model(Etiket(girdi.model, this, "model"))
     , Image1(Etiket({}, this, "Image1"))
-    , adet(new QSpinBox(this))
+    , adet(new AdetAlani(this))
     , Label2(Etiket(m_gorunum.fiyatBasligi, this, "Label2"))
     , birimfiyat(ParaAlani("birimfiyat", this))
     , indirimoran(Etiket(m_gorunum.indirimBasligi, this, "indirimoran"))
@@ -110,7 +110,6 @@ Tstokayarinti::Tstokayarinti(const StokAyarintiGirdisi &girdi, QWidget *parent)
     if (!girdi.sunucuResmi.isEmpty())
         ResimYukle(girdi.sunucuResmi);
 
-    adet->setRange(EnAzAdet, EnCokAdet);
     adet->setValue(m_gorunum.adet);
     birimfiyat->setValue(m_gorunum.birimFiyat);
     birimfiyat->setReadOnly(!m_gorunum.fiyatYazilabilir);
@@ -156,7 +155,7 @@ Tstokayarinti::Tstokayarinti(const StokAyarintiGirdisi &girdi, QWidget *parent)
 
     connect(ParcaliTus1, &QPushButton::clicked, this, &Tstokayarinti::accept);
     connect(ParcaliTus2, &QPushButton::clicked, this, &Tstokayarinti::reject);
-    connect(adet, &QSpinBox::textChanged, this, &Tstokayarinti::adetDegisti);
+    connect(adet, &AdetAlani::MetinDegisti, this, &Tstokayarinti::adetDegisti);
     for (QWidget *alan : {static_cast<QWidget *>(adet), static_cast<QWidget *>(birimfiyat),
                           static_cast<QWidget *>(indtutar), static_cast<QWidget *>(kdvdahiltutar),
                           static_cast<QWidget *>(geneltutar)})
@@ -169,7 +168,7 @@ void Tstokayarinti::Hesapla()
 {
     const StokAyarintiGorunumu &v = m_gorunum;
     const SatirGosterimi g =
-        ::Hesapla({birimfiyat->value(), HesapAdedi(adet->cleanText()), v.ind1, v.ind2, v.ind3, v.ind4, v.kdvOrani});
+        ::Hesapla({birimfiyat->value(), HesapAdedi(adet->text()), v.ind1, v.ind2, v.ind3, v.ind4, v.kdvOrani});
     indtutar->setValue(g.indTutar);
     kdvdahiltutar->setValue(g.kdvDahilTutar);
     geneltutar->setValue(g.genelTutar);
@@ -177,7 +176,7 @@ void Tstokayarinti::Hesapla()
 
 void Tstokayarinti::IlkToplamYaz()
 {
-    geneltutar->setValue(IlkToplam(HesapAdedi(adet->cleanText()), m_gorunum.kdvliFiyat));
+    geneltutar->setValue(IlkToplam(HesapAdedi(adet->text()), m_gorunum.kdvliFiyat));
 }
 
 void Tstokayarinti::adetDegisti()
@@ -216,7 +215,7 @@ void Tstokayarinti::resmiOlcekle()
 
 void Tstokayarinti::accept()
 {
-    const std::optional<int> miktar = OnayAdedi(adet->cleanText());
+    const std::optional<int> miktar = OnayAdedi(adet->text());
     if (!miktar) {
         MesajGoster(QStringLiteral("Lütfen adet olarak 1 ile 10000 arasında bir sayı giriniz !"), MesajTuru::Uyari,
                     mbOK, 0, mbOK);

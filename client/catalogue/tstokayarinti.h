@@ -7,10 +7,10 @@
 #include <QDialog>
 #include <QPixmap>
 
+class AdetAlani;
 class QDoubleSpinBox;
 class QLabel;
 class QPushButton;
-class QSpinBox;
 
 // "Sepete Ekle": how many of an item go into the basket, with the line's discount, VAT-inclusive
 // unit price and total computed while the user types. It opens on one row (StokAyarintiGirdisi)
@@ -28,8 +28,7 @@ public:
     // gone is dropped with it.
     void ResimGoster();
 
-    // Added or changed with the confirmed quantity (brought into 1-10000) and unit price, or
-    // cancelled.
+    // Added or changed with the confirmed quantity (1-10000) and unit price, or cancelled.
     StokAyarintiSonucu Sonuc() const { return m_sonuc; }
 
     void accept() override;
@@ -56,7 +55,7 @@ private:
     QLabel *marka;
     QLabel *model;
     QLabel *Image1;
-    QSpinBox *adet;
+    AdetAlani *adet;
     QLabel *Label2;
     QDoubleSpinBox *birimfiyat;
     QLabel *indirimoran;

@@ -67,7 +67,7 @@ QString IndirmeIsi::IndirVeDogrula(const QByteArray &imza)
 {
     QSaveFile dosya(hedefYol);
     if (!dosya.open(QIODevice::WriteOnly))
-        return dosya.errorString();
+        return QStringLiteral("Dosya oluşturulamadı: ") + hedefYol;
     qint64 yazilan = 0;
     bool yazmaHatasi = false;
     HttpIstegi istek = IndirmeIstegi(adres);
@@ -80,15 +80,16 @@ QString IndirmeIsi::IndirVeDogrula(const QByteArray &imza)
     };
     const HttpCevabi cevap = HttpGetir(istek);
 
+    const QString indirilemedi = QStringLiteral("Dosya indirilemedi. ");
     QString hata;
     if (yazmaHatasi)
-        hata = dosya.errorString();
+        hata = QStringLiteral("Dosya diske yazılamadı: ") + hedefYol;
     else if (!cevap.basarili)
-        hata = cevap.hata;
+        hata = indirilemedi + cevap.hata;
     else if (yazilan == 0)
-        hata = QStringLiteral("Sunucu boş bir dosya gönderdi.");
+        hata = indirilemedi + QStringLiteral("Sunucu boş bir dosya gönderdi.");
     else if (!dosya.commit())
-        hata = dosya.errorString();
+        hata = QStringLiteral("Dosya diske yazılamadı: ") + hedefYol;
     if (!hata.isEmpty()) {
         dosya.cancelWriting();
         return hata;

@@ -153,14 +153,14 @@ void Tdosyaindir::NetHTTPClient1ReceiveData(qint64 okunan, qint64 toplam)
 
 void Tdosyaindir::NetHTTPClient1RequestError(const QString &hata)
 {
-    DuzMesaj(QStringLiteral("Hata Oluştu !\r\nHata: ") + hata);
+    DuzMesaj(QStringLiteral("Hata Oluştu !\r\nHata: ") + hata, MesajTuru::Hata);
     ProgramiBitir(0);
 }
 
 void Tdosyaindir::IndirmeBitti(const QString &yol)
 {
     if (!baslatici(yol, {QStringLiteral("/silent")}))
-        DuzMesaj(QStringLiteral("Hata Oluştu !\r\nHata: ") + yol + QStringLiteral(" başlatılamadı."));
+        DuzMesaj(QStringLiteral("Hata Oluştu !\r\nHata: ") + yol + QStringLiteral(" başlatılamadı."), MesajTuru::Hata);
     ProgramiBitir(0);
 }
 

@@ -4,9 +4,12 @@
 
 class QLabel;
 class QPushButton;
+class QStackedWidget;
+class QWebEngineView;
 
 // The request form for a computer the server does not know: the wholesaler's registration
-// page for this computer id, opened in the system browser from a link.
+// page for this computer id, shown inside the window. When the web engine cannot run, the
+// window says so and offers the address as a link to the system browser.
 class Tformistekyeni : public QDialog
 {
     Q_OBJECT
@@ -15,9 +18,17 @@ public:
     Tformistekyeni(QWidget *parent, const QString &webSitesi, const QString &bilgisayarId);
 
     QString Adres() const { return adres; }
+    bool BaglantiGosteriliyor() const; // the fallback link instead of the page
+
+    // Call before the application object exists: the web engine's sandbox cannot run as root.
+    static void WebMotorunuHazirla();
 
 private:
+    void BaglantiyaDon();
+
     QString adres;
-    QLabel *sitem = nullptr;
+    QStackedWidget *sayfalar = nullptr;
+    QWebEngineView *sitem = nullptr;
+    QWidget *baglantiSayfasi = nullptr;
     QPushButton *Button1 = nullptr;
 };

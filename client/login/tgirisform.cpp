@@ -2,6 +2,7 @@
 
 #include "client/login/girisarkaplani.h"
 #include "client/login/girisdenetimi.h"
+#include "client/login/sifrestili.h"
 #include "client/login/tdosyaindir.h"
 #include "client/login/tformistekyeni.h"
 #include "client/util/klasorler.h"
@@ -128,8 +129,9 @@ void Tgirisform::KontrolleriKur()
     sifre->setObjectName(QStringLiteral("sifre"));
     sifre->setGeometry(44, 288, 280, 30);
     BuyukHarfYap(sifre);
+    sifre->setStyle(new SifreStili(sifre));
     sifre->setEchoMode(QLineEdit::Password);
-    sifre->setStyleSheet(kutuStili + QStringLiteral("QLineEdit { lineedit-password-character: 42; }"));
+    sifre->setStyleSheet(kutuStili);
     Label2->setBuddy(sifre);
 
     benihatirla = new QCheckBox(QStringLiteral("Beni hatırla"), this);
@@ -215,7 +217,7 @@ void Tgirisform::AyarlariKaydet()
     ini.WriteBool(AyarBolumu, QStringLiteral("hatırla"), benihatirla->isChecked());
     QString hata;
     if (!ini.Save(&hata))
-        DuzMesaj(QStringLiteral("Ayarlar kaydedilemedi: ") + ini.Path() + QStringLiteral("\r\n") + hata);
+        DuzMesaj(QStringLiteral("Ayarlar kaydedilemedi: ") + ini.Path() + QStringLiteral("\r\n") + hata, MesajTuru::Hata);
 }
 
 bool Tgirisform::eventFilter(QObject *watched, QEvent *event)
@@ -247,7 +249,7 @@ void Tgirisform::adiKeyDown()
 {
     if (adi->text().trimmed().isEmpty()) {
         QApplication::beep();
-        DuzMesaj(QStringLiteral("Lütfen kullanıcı adını giriniz !"));
+        DuzMesaj(QStringLiteral("Lütfen kullanıcı adını giriniz !"), MesajTuru::Uyari);
         adi->selectAll();
         adi->setFocus();
         return;
@@ -260,7 +262,7 @@ void Tgirisform::sifreKeyDown()
 {
     if (sifre->text().trimmed().isEmpty()) {
         QApplication::beep();
-        DuzMesaj(QStringLiteral("Lütfen kullanıcı şifresini giriniz !"));
+        DuzMesaj(QStringLiteral("Lütfen kullanıcı şifresini giriniz !"), MesajTuru::Uyari);
         sifre->selectAll();
         sifre->setFocus();
         return;
@@ -281,8 +283,8 @@ void Tgirisform::Button1Click()
 
     AsyncRun(IoPool(), this, [site = adresler.adresYankiSitesi, iptal = iptal] { return DisIpAl(site, iptal); },
              [this](const QString &adres) {
+                 // The animation keeps playing through the server step: the user waits for both.
                  Button1->setText(QStringLiteral("Giriş!"));
-                 RxGIFAnimator1->GizleDurdur();
                  Devamet(adres);
              });
 }
@@ -295,6 +297,7 @@ void Tgirisform::Button2Click()
 void Tgirisform::Devamet(const QString &ip)
 {
     if (ip.trimmed().isEmpty()) {
+        RxGIFAnimator1->GizleDurdur();
         MesajGoster(QStringLiteral("Bağlantı Kurulamıyor Lütfen Tekrar Deneyiniz !"), MesajTuru::Hata, mbOK, 0, mbOK);
         Button1->setEnabled(true);
         calisiyor = false;

@@ -1,5 +1,7 @@
 #include "client/util/httpgetir.h"
 
+#include "client/util/aghatasimetni.h"
+
 #include <QEventLoop>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -87,11 +89,9 @@ HttpCevabi HttpGetir(const HttpIstegi &istek)
         break;
     case Durdu::Hayir:
         if (reply->error() != QNetworkReply::NoError)
-            cevap.hata = reply->errorString();
+            cevap.hata = AgHatasiMetni(reply->error());
         else if (cevap.durum < 200 || cevap.durum > 299)
-            cevap.hata = QStringLiteral("HTTP %1 %2")
-                             .arg(cevap.durum)
-                             .arg(reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString());
+            cevap.hata = HttpDurumMetni(cevap.durum);
         else
             cevap.basarili = true;
         break;

@@ -3,6 +3,7 @@
 #include "platform/data/memtablemodel.h"
 #include "platform/grid/gridfilterproxy.h"
 #include "platform/grid/gridview.h"
+#include "platform/sys/folders.h"
 #include "platform/ui/mesajgoster.h"
 
 #include <QDir>
@@ -180,6 +181,9 @@ void ExcelKaydet(GridView &view, QWidget *parent)
     QFileDialog dialog(parent, QStringLiteral("Excel Kaydet"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilter(QStringLiteral("Excel (*.xls*)"));
+    // The user's documents, as the platform's save dialog would open; home when there is none.
+    const QString belgeler = DocumentsFolder();
+    dialog.setDirectory(!belgeler.isEmpty() && QDir(belgeler).exists() ? belgeler : QDir::homePath());
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
     // The content is always xlsx; an .xls name over it would make Excel warn about the format,

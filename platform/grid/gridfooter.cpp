@@ -25,6 +25,11 @@ QSize GridFooter::sizeHint() const
     return {100, fontMetrics().height() + 10};
 }
 
+QSize GridFooter::minimumSizeHint() const
+{
+    return {0, sizeHint().height()};
+}
+
 void GridFooter::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);

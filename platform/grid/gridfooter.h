@@ -20,6 +20,7 @@ public:
                QWidget *parent = nullptr);
 
     QSize sizeHint() const override;
+    QSize minimumSizeHint() const override; // one text line, however little room the grid has
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -3,10 +3,32 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QStyleOption>
+
+#include <algorithm>
 
 namespace {
+
 constexpr int FunnelWidth = 14;
+
+// How many lines a caption takes when wrapped at blanks into `width` pixels.
+int WrappedLines(const QStringList &words, const QFontMetrics &metrics, int width)
+{
+    int lines = 1;
+    QString line;
+    for (const QString &word : words) {
+        const QString longer = line.isEmpty() ? word : line + u' ' + word;
+        if (line.isEmpty() || metrics.horizontalAdvance(longer) <= width) {
+            line = longer;
+        } else {
+            ++lines;
+            line = word;
+        }
+    }
+    return lines;
 }
+
+} // namespace
 
 GridHeaderView::GridHeaderView(QWidget *parent)
     : QHeaderView(Qt::Horizontal, parent)
@@ -15,6 +37,7 @@ GridHeaderView::GridHeaderView(QWidget *parent)
     setHighlightSections(false);
     // Captions start at the left, clear of the funnel at the right.
     setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    setTextElideMode(Qt::ElideNone);
 }
 
 void GridHeaderView::SetFilterButtons(bool on)
@@ -44,10 +67,59 @@ int GridHeaderView::funnelAt(const QPoint &pos) const
     return FilterButtonRect(logical).adjusted(-2, -4, 2, 4).contains(pos) ? logical : -1;
 }
 
+QRect GridHeaderView::captionRect(const QStyleOptionHeader &section) const
+{
+    QRect label = style()->subElementRect(QStyle::SE_HeaderLabel, &section, this);
+    if (m_filterButtons && section.rect.width() >= FunnelWidth + 8)
+        label.setRight(std::min(label.right(), funnelRect(section.rect).left() - 2));
+    return label;
+}
+
+int GridHeaderView::CaptionWidth(int logicalIndex) const
+{
+    QStyleOptionHeaderV2 section;
+    initStyleOption(&section);
+    initStyleOptionForIndex(&section, logicalIndex);
+    constexpr int Probe = 400;
+    section.rect = QRect(0, 0, Probe, height());
+    const QRect label = captionRect(section);
+    const QFontMetrics metrics(font());
+    const QStringList words = section.text.split(u' ', Qt::SkipEmptyParts);
+    const int lines = 1 + std::max(0, label.height() - metrics.height()) / std::max(1, metrics.lineSpacing());
+    int widest = 0;
+    for (const QString &word : words)
+        widest = std::max(widest, metrics.horizontalAdvance(word));
+    // The narrowest text width that wraps into the lines there are, never below the widest word.
+    int narrow = widest;
+    int wide = std::max(widest, metrics.horizontalAdvance(section.text));
+    while (narrow < wide) {
+        const int middle = (narrow + wide) / 2;
+        if (WrappedLines(words, metrics, middle) <= lines)
+            wide = middle;
+        else
+            narrow = middle + 1;
+    }
+    return narrow + (Probe - label.width()) + 1;
+}
+
 void GridHeaderView::paintSection(QPainter *painter, const QRect &rect, int logicalIndex) const
 {
+    QStyleOptionHeaderV2 section;
+    initStyleOption(&section);
+    initStyleOptionForIndex(&section, logicalIndex);
+    section.rect = rect;
+    QStyleOptionHeaderV2 caption = section;
+    section.text.clear();
+    // The section's own drawing leaves the painter clipped to nothing: each part gets a fresh state.
     painter->save();
-    QHeaderView::paintSection(painter, rect, logicalIndex);
+    style()->drawControl(QStyle::CE_Header, &section, painter, this);
+    painter->restore();
+    caption.rect = captionRect(caption);
+    caption.textAlignment = Qt::Alignment(QFlag(caption.textAlignment.toInt() | Qt::TextWordWrap));
+    caption.textElideMode = Qt::ElideNone;
+    painter->save();
+    painter->setClipRect(rect);
+    style()->drawControl(QStyle::CE_HeaderLabel, &caption, painter, this);
     painter->restore();
     if (!m_filterButtons || rect.width() < FunnelWidth + 8)
         return;

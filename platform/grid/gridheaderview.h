@@ -5,7 +5,8 @@
 #include <functional>
 
 // Horizontal header with a small funnel at the right of each section: a click on the funnel
-// asks for the column's value filter instead of sorting.
+// asks for the column's value filter instead of sorting. Captions wrap at blanks into the
+// lines the header's height has room for, left of the funnel.
 class GridHeaderView : public QHeaderView
 {
     Q_OBJECT
@@ -15,6 +16,8 @@ public:
     void SetFilterButtons(bool on);
     void SetFilterActive(std::function<bool(int logicalIndex)> active) { m_active = std::move(active); }
     QRect FilterButtonRect(int logicalIndex) const; // viewport coordinates
+    // The narrowest section that shows the caption whole.
+    int CaptionWidth(int logicalIndex) const;
 
 signals:
     void FilterButtonClicked(int logicalIndex, QPoint globalPos);
@@ -26,6 +29,7 @@ protected:
 
 private:
     QRect funnelRect(const QRect &section) const;
+    QRect captionRect(const QStyleOptionHeader &section) const;
     int funnelAt(const QPoint &pos) const;
 
     bool m_filterButtons = true;

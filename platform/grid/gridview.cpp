@@ -32,6 +32,34 @@ QList<int> WeightWidths(const QList<int> &weights, int width, int margin)
     return widths;
 }
 
+QList<int> WeightWidths(const QList<int> &weights, int width, int margin, const QList<int> &minimums)
+{
+    QList<bool> pinned(weights.size(), false);
+    QList<int> widths;
+    for (bool changed = true; changed;) {
+        changed = false;
+        QList<int> free;
+        int room = width - margin;
+        for (qsizetype i = 0; i < weights.size(); ++i) {
+            if (pinned[i])
+                room -= minimums.value(i);
+            free.append(pinned[i] ? 0 : weights[i]);
+        }
+        widths = WeightWidths(free, room, 0);
+        if (widths.isEmpty())
+            widths = QList<int>(weights.size(), 0);
+        for (qsizetype i = 0; i < weights.size(); ++i) {
+            if (pinned[i]) {
+                widths[i] = minimums.value(i);
+            } else if (weights[i] > 0 && widths[i] < minimums.value(i)) {
+                pinned[i] = true;
+                changed = true;
+            }
+        }
+    }
+    return widths;
+}
+
 GridView::GridView(QWidget *parent)
     : QWidget(parent)
     , m_model(new MemTableModel(this))
@@ -471,14 +499,26 @@ void GridView::ApplyWeightLayout(int margin)
             weights.append(columns[i].weight);
         }
     }
+    QList<int> minimums;
+    for (int i : logical)
+        minimums.append(m_header->CaptionWidth(i));
     // The grid's own width, as the margin is meant to cover its scroll bar and borders.
-    const QList<int> widths = WeightWidths(weights, width(), margin);
+    const QList<int> widths = WeightWidths(weights, width(), margin, minimums);
     if (widths.isEmpty())
         return;
     BeginUpdate();
     for (int i = 0; i < logical.size(); ++i)
         m_header->resizeSection(logical[i], widths[i]);
     EndUpdate();
+}
+
+QHash<QString, int> GridView::CaptionWidths() const
+{
+    QHash<QString, int> widths;
+    const QList<GridColumn> &columns = m_core.Columns();
+    for (int i = 0; i < columns.size() && i < m_header->count(); ++i)
+        widths.insert(columns[i].field, m_header->CaptionWidth(i));
+    return widths;
 }
 
 QTableView *GridView::View() const

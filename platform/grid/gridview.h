@@ -19,6 +19,10 @@ class RowIndicatorHeader;
 // Widths of weighted columns: unit = trunc((width - margin) / sum of weights), each column
 // weight x unit. Empty when the weights sum to nothing (no visible column).
 QList<int> WeightWidths(const QList<int> &weights, int width, int margin);
+// The same where no column gets less than its minimum: a column that would is given its minimum
+// and the rest of the width is shared by weight among the others. When even the minimums do not
+// fit, every column gets its minimum and the grid scrolls.
+QList<int> WeightWidths(const QList<int> &weights, int width, int margin, const QList<int> &minimums);
 
 // A read-only grid over a MemTable: columns bound by field name, icon / check / custom cells,
 // header value filters, footer summaries, column chooser, incremental search, layouts.
@@ -74,7 +78,10 @@ public:
     QString IncrementalSearchText() const;
 
     void BestFit();
+    // Widths by weight, no column narrower than its caption (CaptionWidths).
     void ApplyWeightLayout(int margin);
+    // By field, the narrowest width at which each column's caption shows whole.
+    QHash<QString, int> CaptionWidths() const;
 
     QTableView *View() const;
     MemTableModel *Model() const { return m_model; }

@@ -175,13 +175,13 @@ int MesajGoster(const QString &text, MesajTuru kind, MesajDugmeleri buttons, int
     return sonuc;
 }
 
-void DuzMesaj(const QString &text)
+void DuzMesaj(const QString &text, MesajTuru kind)
 {
     RunOnUiThread([&] {
-        if (gozlemciyeBildir({text, MesajTuru::Bilgi, mbOK, mbOK, true}) != mrNone)
+        if (gozlemciyeBildir({text, kind, mbOK, mbOK, true}) != mrNone)
             return;
         QMessageBox kutu;
-        kutu.setIcon(QMessageBox::Information);
+        kutu.setIcon(simge(kind));
         kutu.setText(text);
         kutu.addButton(QMessageBox::Ok)->setText(QStringLiteral("Tamam"));
         kutu.exec();

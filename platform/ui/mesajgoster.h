@@ -33,8 +33,9 @@ enum MesajSonucu : int {
 int MesajGoster(const QString &text, MesajTuru kind, MesajDugmeleri buttons, int helpContext,
                 MesajDugme focused);
 
-// The platform's plain message box (information look, one OK button).
-void DuzMesaj(const QString &text);
+// The platform's plain message box with one OK button; its icon is the kind's (information,
+// warning or error).
+void DuzMesaj(const QString &text, MesajTuru kind = MesajTuru::Bilgi);
 
 // Point size of the message font; start-up sets it, 0 keeps the application font.
 void MesajFontuBoyutuAyarla(int pointSize);

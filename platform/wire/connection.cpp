@@ -155,10 +155,12 @@ void Connection::OpenSocket()
     if (!portOk || port == 0 || port > 65535)
         throw ConnectionError(QStringLiteral("Invalid port \"%1\"").arg(Param(QStringLiteral("Port"))));
 
-    const QDeadlineTimer deadline(m_connectTimeoutMs);
-    std::unique_ptr<QTcpSocket> socket = Connect(host, quint16(port), deadline);
+    std::unique_ptr<QTcpSocket> socket = Connect(host, quint16(port), QDeadlineTimer(m_connectTimeoutMs));
     socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
 
+    // The handshake has its own time: a server that accepts but never answers is given up as
+    // soon as one that does not accept.
+    const QDeadlineTimer deadline(m_connectTimeoutMs);
     QJsonObject hello{{QStringLiteral("hello"), Param(QStringLiteral("DatasnapContext"))},
                       {QStringLiteral("protocol"), ProtocolVersion}};
     m_credentials->AddTo(hello);

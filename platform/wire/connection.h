@@ -38,6 +38,7 @@ public:
     QString ConnectionName() const { return QStringLiteral("DataSnapCONNECTION"); }
     QString Param(const QString &name) const;
     void SetParam(const QString &name, const QString &value);
+    // The longest wait for the connect (with the TLS handshake), and again for the hello.
     void SetConnectTimeout(int ms) { m_connectTimeoutMs = ms; }
     void SetCallTimeout(int ms) { m_callTimeoutMs = ms; }
     int ConnectTimeout() const { return m_connectTimeoutMs; }
@@ -76,7 +77,7 @@ private:
     QString m_securityFailure;
     QString m_signInStatus;
     QString m_signedInUser;
-    int m_connectTimeoutMs = 5000;
+    int m_connectTimeoutMs = 2000;
     int m_callTimeoutMs = 30000;
     qint64 m_nextId = 1;
     std::unique_ptr<QTcpSocket> m_socket;

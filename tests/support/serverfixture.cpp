@@ -34,10 +34,21 @@ ServerFixture::~ServerFixture()
 
 bool ServerFixture::Start()
 {
+    return StartOn(0);
+}
+
+bool ServerFixture::Restart()
+{
+    Stop();
+    return StartOn(m_port);
+}
+
+bool ServerFixture::StartOn(quint16 port)
+{
     // --web-port 0 turns the site off, so a free port is looked up here.
-    QStringList arguments = {
-        "--listen",   "127.0.0.1:0", "--db",       DatabasePath(),
-        "--tls-port", "0",           "--web-port", m_options.web ? QString::number(FreePort()) : QStringLiteral("0")};
+    QStringList arguments = {"--listen", QStringLiteral("127.0.0.1:%1").arg(port), "--db", DatabasePath(),
+                             "--tls-port", "0",
+                             "--web-port", m_options.web ? QString::number(FreePort()) : QStringLiteral("0")};
     if (!m_options.keepLog)
         arguments << "--quiet";
     if (m_options.demo)

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QVariantList>
 
 // Runs the real zelvan-appserver on a free loopback port with a fresh database file (demo
 // data by default) and stops it with SIGTERM. With the demo data its connections sign in as the
@@ -34,6 +35,8 @@ public:
     // Starts the server and waits until it listens; false with a reason in Error().
     bool Start();
     int Stop(); // SIGTERM, wait; the exit code (-1 when it had to be killed)
+    // Stops the server and starts it again on the same port and database.
+    bool Restart();
     bool IsRunning() const { return m_process.state() != QProcess::NotRunning; }
 
     quint16 Port() const { return m_port; }
@@ -43,6 +46,9 @@ public:
     QString DemoPassword() const { return m_demoPassword; }
     QString ComputerId() const { return m_computerId; } // bound to the demo user
     QString Error() const { return m_error; }
+
+    // Runs one statement on the server's database file, beside the running server.
+    bool Sql(const QString &statement, const QVariantList &values = {}) const { return Execute(statement, values) >= 0; }
 
     wire::Connection Connection() const; // signed in as the demo dealer; parameters only, closed
     wire::Connection OpenConnection() const;
@@ -60,6 +66,7 @@ public:
     QString Log(); // everything the server wrote so far, with keepLog
 
 private:
+    bool StartOn(quint16 port);
     bool SignInTemplate();
 
     Options m_options;

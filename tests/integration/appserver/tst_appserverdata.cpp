@@ -16,6 +16,8 @@
 #include "protocol/yuvarla.h"
 
 #include <QSqlRecord>
+
+#include <algorithm>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
@@ -116,6 +118,59 @@ private slots:
         QCOMPARE(Scalar(db, "SELECT COUNT(*) FROM schema_version").toInt(), LatestSchemaVersion());
         QCOMPARE(Scalar(db, "PRAGMA journal_mode").toString(), QString("wal"));
         QCOMPARE(Scalar(db, "PRAGMA foreign_keys").toInt(), 1);
+    }
+
+    // Every word of the text starts a word of the name or a code, in any order; a code typed
+    // with blanks is still found whole.
+    void searchMatchesEveryWordInAnyOrder_data()
+    {
+        QTest::addColumn<QString>("kod");
+        QTest::addColumn<bool>("bulunur");
+        QTest::newRow("model words") << "VELDA 2.0" << true;
+        QTest::newRow("model words, other order, lower case") << "2.0 velda" << true;
+        QTest::newRow("part and model") << QString::fromUtf8("fren velda") << true;
+        QTest::newRow("name words reversed") << QString::fromUtf8("BALATASI FREN") << true;
+        QTest::newRow("word starts") << QString::fromUtf8("bal fr") << true;
+        QTest::newRow("name word and code") << QString::fromUtf8("ZL velda") << true;
+        QTest::newRow("two models never meet") << QString::fromUtf8("VELDA TARSA") << false;
+        QTest::newRow("middle of a word") << QString::fromUtf8("ELDA 2.0") << false;
+    }
+    void searchMatchesEveryWordInAnyOrder()
+    {
+        QFETCH(QString, kod);
+        QFETCH(bool, bulunur);
+        const MemTable sonuc = stockmethods::StokAraGetir(m_database->Connection(), kod, 1);
+        QCOMPARE(sonuc.RecordCount() > 0, bulunur);
+        const QStringList kelimeler = WordKeys(kod);
+        const QStringList kodlar = {"PKOD", "OEM1", "OEM2", "OEM3", "OEM4", "URETICIKODU", "BARKOD", "FINISHKOD"};
+        for (int satir = 0; satir < sonuc.RecordCount(); ++satir) {
+            QStringList anahtarlar = WordKeys(sonuc.Value(satir, "ADI").toString());
+            for (const QString &alan : kodlar)
+                anahtarlar << SearchKey(sonuc.Value(satir, alan).toString());
+            for (const QString &kelime : kelimeler) {
+                const bool var = std::any_of(anahtarlar.cbegin(), anahtarlar.cend(),
+                                             [&](const QString &a) { return !a.isEmpty() && a.startsWith(kelime); });
+                QVERIFY2(var, qPrintable(sonuc.Value(satir, "ADI").toString() + " / " + kelime));
+            }
+        }
+    }
+
+    void searchFindsTheSameInAnyOrder()
+    {
+        const QSqlDatabase db = m_database->Connection();
+        const auto stoknolar = [&db](const QString &kod) {
+            QList<int> liste;
+            const MemTable sonuc = stockmethods::StokAraGetir(db, kod, 1);
+            for (int satir = 0; satir < sonuc.RecordCount(); ++satir)
+                liste << sonuc.Value(satir, "STOK_STOKNO").toInt();
+            std::sort(liste.begin(), liste.end());
+            return liste;
+        };
+        const QList<int> ileri = stoknolar(QString::fromUtf8("hava filtresi velda"));
+        QVERIFY(!ileri.isEmpty());
+        QCOMPARE(stoknolar(QString::fromUtf8("VELDA FİLTRESİ HAVA")), ileri);
+        // A code typed in pieces is the whole code, found as before.
+        QCOMPARE(stoknolar("zl 000 001").first(), 1);
     }
 
     void searchIsBoundedAndPlain()

@@ -2,6 +2,7 @@
 #include "client/catalogue/sepetkolonlari.h"
 #include "client/catalogue/sepetsekmesi.h"
 #include "client/catalogue/stokikonlari.h"
+#include "client/resources/ikonlar.h"
 #include "client/catalogue/stokkolonlari.h"
 #include "client/catalogue/stoklistesisekmesi.h"
 #include "platform/grid/gridview.h"
@@ -166,10 +167,10 @@ private Q_SLOTS:
         QTest::addColumn<QVariant>("deger");
         QTest::addColumn<QImage>("ikon");
 
-        const QHash<int, QIcon> durum = DurumIkonlari();
+        const QHash<int, QIcon> durum = Ikonlar::DurumIkonlari();
         for (int d = 0; d <= 5; ++d)
             QTest::addRow("durum %d", d) << "DURUM" << QVariant(d) << Resim(durum.value(d));
-        QTest::newRow("durum empty") << "DURUM" << QVariant() << Resim(BelirsizDurumIkonu());
+        QTest::newRow("durum empty") << "DURUM" << QVariant() << Resim(Ikonlar::NotrDurum());
         QTest::newRow("durum other") << "DURUM" << QVariant(9) << QImage();
         QTest::newRow("resim 1") << "RESIM" << QVariant(1) << Resim(ResimVarIkonu());
         QTest::newRow("resim 0") << "RESIM" << QVariant(0) << QImage();
@@ -190,7 +191,7 @@ private Q_SLOTS:
 
     void availabilityIconsDiffer()
     {
-        const QHash<int, QIcon> durum = DurumIkonlari();
+        const QHash<int, QIcon> durum = Ikonlar::DurumIkonlari();
         for (int a = 0; a <= 5; ++a)
             for (int b = a + 1; b <= 5; ++b)
                 QVERIFY(Resim(durum.value(a)) != Resim(durum.value(b)));

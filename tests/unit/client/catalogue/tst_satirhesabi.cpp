@@ -70,13 +70,17 @@ private Q_SLOTS:
         QTest::addColumn<int>("hesap");
         QTest::addColumn<int>("onay"); // -1: no quantity
         QTest::newRow("plain") << "3" << 3 << 3;
-        QTest::newRow("zero") << "0" << 0 << 1;
-        QTest::newRow("above range") << "25000" << 25000 << 10000;
-        QTest::newRow("negative") << "-4" << -4 << 1;
+        QTest::newRow("bottom") << "1" << 1 << 1;
+        QTest::newRow("top") << "10000" << 10000 << 10000;
+        QTest::newRow("zero") << "0" << 0 << -1;
+        QTest::newRow("above range") << "25000" << 25000 << -1;
+        QTest::newRow("just above range") << "10001" << 10001 << -1;
+        QTest::newRow("negative") << "-4" << 0 << -1;
         QTest::newRow("blanks") << " 7 " << 7 << 7;
-        QTest::newRow("empty") << "" << 1 << -1;
-        QTest::newRow("not a number") << "3a" << 1 << -1;
-        QTest::newRow("decimal") << "2.5" << 1 << -1;
+        QTest::newRow("empty") << "" << 0 << -1;
+        QTest::newRow("lone minus") << "-" << 0 << -1;
+        QTest::newRow("not a number") << "3a" << 0 << -1;
+        QTest::newRow("decimal") << "2.5" << 0 << -1;
     }
     void adetler()
     {

@@ -78,9 +78,11 @@ private Q_SLOTS:
         QTest::addColumn<QString>("hata");
         QTest::newRow("200") << Answer("200 OK", "203.0.113.7") << true << 200 << QByteArray("203.0.113.7")
                              << QString();
-        QTest::newRow("404") << Answer("404 Not Found", "yok") << false << 404 << QByteArray() << QString();
+        QTest::newRow("404") << Answer("404 Not Found", "yok") << false << 404 << QByteArray()
+                             << QStringLiteral("İstenen dosya sunucuda bulunamadı.");
         QTest::newRow("redirect not followed") << Answer("302 Found", {}, "Location: http://127.0.0.1:1/\r\n") << false
-                                               << 302 << QByteArray() << QStringLiteral("HTTP 302 Found");
+                                               << 302 << QByteArray()
+                                               << QStringLiteral("Sunucu beklenmeyen bir yanıt verdi (HTTP 302).");
         QTest::newRow("silent") << QByteArray() << false << 0 << QByteArray()
                                 << QStringLiteral("Sunucu zamanında cevap vermedi.");
     }

@@ -48,7 +48,7 @@ private slots:
         QCOMPARE(c.Param("Filters"), QStringLiteral("{}"));
         QCOMPARE(c.Param("HostName"), QStringLiteral("localhost"));
         QCOMPARE(c.Param("Port"), QStringLiteral("9091"));
-        QCOMPARE(c.ConnectTimeout(), 5000);
+        QCOMPARE(c.ConnectTimeout(), 2000);
         QCOMPARE(c.CallTimeout(), 30000);
         QVERIFY(!c.IsOpen());
     }

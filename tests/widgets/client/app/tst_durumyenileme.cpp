@@ -1,8 +1,10 @@
 #include "client/app/durumyenileme.h"
+#include "client/app/tgeribildirim.h"
 #include "client/app/tform1.h"
 #include "client/server/tservermethods1client.h"
 #include "client/util/baglantiac.h"
 #include "platform/ui/badgetabwidget.h"
+#include "platform/wire/notificationchannel.h"
 #include "platform/wire/values.h"
 #include "tests/support/messagerecorder.h"
 #include "tests/support/protocoltestserver.h"
@@ -16,6 +18,8 @@
 #include <QTest>
 #include <QThread>
 #include <QTimer>
+
+#include <atomic>
 
 namespace {
 
@@ -42,6 +46,19 @@ int Notify(const ServerFixture &server, int carino = 0)
         return -1;
     const QString out = QString::fromUtf8(notify.readAllStandardOutput());
     return out.section(' ', 1, 1).toInt();
+}
+
+// Notifies until the notification reaches a channel (the channel opens in the background); the
+// number of channels the first one that did reached.
+int NotifyOnceTheChannelIsOpen(const ServerFixture &server)
+{
+    int reached = 0;
+    for (int attempt = 0; attempt < 100 && reached == 0; ++attempt) {
+        reached = Notify(server);
+        if (reached == 0)
+            QTest::qWait(50);
+    }
+    return reached;
 }
 
 // The refresh's answers as a server gives them, each of which a test may spoil.
@@ -171,13 +188,7 @@ private Q_SLOTS:
         form->GeriBildirimKaydet();
 
         // The first notification that reaches the channel starts the count.
-        int reached = 0;
-        for (int attempt = 0; attempt < 100 && reached == 0; ++attempt) {
-            reached = Notify(server);
-            if (reached == 0)
-                QTest::qWait(50);
-        }
-        QCOMPARE(reached, 1);
+        QCOMPARE(NotifyOnceTheChannelIsOpen(server), 1);
         QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, 20000);
 
         // Two quick ones, the second aimed at this customer; another customer's reaches nobody.
@@ -188,6 +199,27 @@ private Q_SLOTS:
         QTest::qWait(300);
         QCOMPARE(done.count(), 3);
         QCOMPARE(messages.Count(), 0);
+    }
+
+    // What the server sends while the channel is down never arrives: the reconnect queues one
+    // refresh that catches up with it, and the first connect none.
+    void reconnectCatchesUpWithOneRefresh()
+    {
+        std::atomic<int> queued = 0;
+        TGeriBildirim callback(server.Connection(), demoUser.FCARINO, [&](const QString &) { ++queued; });
+        // Long enough that the server is back before the channel tries again.
+        callback.Kanal().SetReconnectDelays(4000, 4000);
+        callback.Kaydet();
+        QCOMPARE(NotifyOnceTheChannelIsOpen(server), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(queued.load(), 1, 10000);
+
+        QVERIFY2(server.Restart(), qPrintable(server.Error()));
+        QCOMPARE(Notify(server), 0); // sent while the channel is reconnecting: lost
+        QTRY_COMPARE_WITH_TIMEOUT(queued.load(), 2, 20000);
+        QTest::qWait(500);
+        QCOMPARE(queued.load(), 2);
+        QCOMPARE(Notify(server), 1); // and the channel serves again
+        QTRY_COMPARE_WITH_TIMEOUT(queued.load(), 3, 10000);
     }
 
     // An answer the refresh cannot read names what is wrong; what the window shows stays.

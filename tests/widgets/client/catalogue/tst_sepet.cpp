@@ -37,6 +37,23 @@ class TstSepet : public QObject
         return secimler;
     }
 
+    // Presses "Gönder" and answers the confirmation with the button; its summary.
+    QString OnayOzeti(const QString &dugme)
+    {
+        ModalAnswerer cevaplayici;
+        QString ozet;
+        cevaplayici.AnswerNextModal([&](QWidget *pencere) {
+            auto *onay = qobject_cast<TONAYSIP *>(pencere);
+            if (onay)
+                ozet = onay->Ozet();
+            ModalAnswerer::ClickButton(pencere, dugme);
+        });
+        Panel().Button1->click();
+        if (!cevaplayici.Errors().isEmpty())
+            qWarning() << cevaplayici.Errors();
+        return ozet;
+    }
+
     void SepetSekmesiniGoster()
     {
         m_pencere->sekmeler->setCurrentWidget(m_pencere->sepetSekmesi);
@@ -111,15 +128,96 @@ private Q_SLOTS:
         QCOMPARE(Panel().Toplamlar->GenelToplamMetni(), QLocale().toString(toplam.genelToplam, 'f', 2));
     }
 
-    void selectAllStopsAtFirstUnreachableLine()
+    // A selection the server did not store is shown as the server holds it, and the totals
+    // follow; one message, not one per line.
+    void selectionNotStoredIsTakenBack_data()
     {
+        QTest::addColumn<QString>("islem");
+        QTest::addColumn<QList<int>>("sunucuda"); // the flags the server holds
+        QTest::newRow("Hepsini Seç") << "Hepsini Seç" << QList<int>{0, 1, 0};
+        QTest::newRow("Seçimleri Kaldır") << "Seçimleri Kaldır" << QList<int>{1, 0, 1};
+        QTest::newRow("double click on Seç") << "Seç" << QList<int>{1, 0, 1};
+    }
+    void selectionNotStoredIsTakenBack()
+    {
+        QFETCH(QString, islem);
+        QFETCH(QList<int>, sunucuda);
         m_ortam.SepeteKoy(3);
         SepetSekmesiniGoster();
+        for (int satir = 0; satir < sunucuda.size(); ++satir)
+            m_ortam.SecimYaz(Sekme().sepet.Value(satir, "SIRANO").toInt(), sunucuda[satir]);
+        Sekme().SepetAl();
+        QCOMPARE(Secimler(Sekme().sepet), sunucuda);
+        const QString tutar = Panel().Toplamlar->GenelToplamMetni();
+
         MessageRecorder mesajlar;
+        const QString port = m_pencere->bagc.Param("Port");
         m_pencere->bagc.SetParam("Port", KapaliPort());
-        Sekme().Button5->click();
+        if (islem == QStringLiteral("Seç")) {
+            QTableView *gorunum = Sekme().cxGrid2->View();
+            const QPoint sec = gorunum->visualRect(gorunum->model()->index(1, 0)).center();
+            QTest::mouseClick(gorunum->viewport(), Qt::LeftButton, {}, sec);
+            QTest::mouseDClick(gorunum->viewport(), Qt::LeftButton, {}, sec);
+        } else {
+            (islem == QStringLiteral("Hepsini Seç") ? Sekme().Button4 : Sekme().Button5)->click();
+        }
+        m_pencere->bagc.SetParam("Port", port);
+
         QCOMPARE(mesajlar.Texts(), QStringList{BaglantiHatasiMesaji});
-        QCOMPARE(Secimler(Sekme().sepet), (QList<int>{0, 1, 1}));
+        QCOMPARE(Secimler(Sekme().sepet), sunucuda);
+        QCOMPARE(Secimler(m_ortam.Sepet()), sunucuda);
+        QCOMPARE(Panel().Toplamlar->GenelToplamMetni(), tutar);
+    }
+
+    // The summary's amount is that of the lines the server orders, also after a selection
+    // that never reached the server.
+    void confirmedAmountIsTheOrderedAmount()
+    {
+        m_ortam.SepeteKoy(2);
+        SepetSekmesiniGoster();
+        const int secilmeyen = Sekme().sepet.Value(0, "SIRANO").toInt();
+        m_ortam.SecimYaz(secilmeyen, 0);
+        Sekme().SepetAl();
+        {
+            MessageRecorder mesajlar;
+            const QString port = m_pencere->bagc.Param("Port");
+            m_pencere->bagc.SetParam("Port", KapaliPort());
+            Sekme().Button4->click();
+            m_pencere->bagc.SetParam("Port", port);
+            QCOMPARE(mesajlar.Texts(), QStringList{BaglantiHatasiMesaji});
+        }
+        KargoSec();
+        const double siparisTutari = SepetToplamHesapla(m_ortam.Sepet()).genelToplam;
+        QVERIFY(siparisTutari > 0);
+
+        MessageRecorder mesajlar;
+        const QString ozet = OnayOzeti(QStringLiteral("Evet"));
+        QCOMPARE(ozet.split(QStringLiteral("\r\n")).value(4),
+                 QStringLiteral("Tutar    : ") + QLocale().toString(siparisTutari, 'f', 2));
+        QCOMPARE(mesajlar.Texts(), QStringList{QStringLiteral("Siparişiniz Gönderildi !")});
+        // The order took the selected line; the other one is still in the basket.
+        const MemTable kalan = m_ortam.Sepet();
+        QCOMPARE(kalan.RecordCount(), 1);
+        QCOMPARE(kalan.Value(0, "SIRANO").toInt(), secilmeyen);
+    }
+
+    // A basket changed on the server since it was loaded (another session, another window) is
+    // reloaded before the confirmation, which shows the new amount.
+    void confirmationShowsTheBasketAsTheServerHoldsIt()
+    {
+        m_ortam.SepeteKoy(2);
+        SepetSekmesiniGoster();
+        KargoSec();
+        const QString ekrandaki = Panel().Toplamlar->GenelToplamMetni();
+        m_ortam.SecimYaz(Sekme().sepet.Value(0, "SIRANO").toInt(), 0);
+        const double yeniTutar = SepetToplamHesapla(m_ortam.Sepet()).genelToplam;
+        QVERIFY(QLocale().toString(yeniTutar, 'f', 2) != ekrandaki);
+
+        const QString ozet = OnayOzeti(QStringLiteral("Hayır"));
+        QCOMPARE(ozet.split(QStringLiteral("\r\n")).value(4),
+                 QStringLiteral("Tutar    : ") + QLocale().toString(yeniTutar, 'f', 2));
+        QCOMPARE(Secimler(Sekme().sepet), (QList<int>{0, 1}));
+        QCOMPARE(Panel().Toplamlar->GenelToplamMetni(), QLocale().toString(yeniTutar, 'f', 2));
     }
 
     void deleteAllAsksNothingWithoutLines()

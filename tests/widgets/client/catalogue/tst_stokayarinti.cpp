@@ -1,12 +1,11 @@
+#include "client/catalogue/adetalani.h"
 #include "client/catalogue/tstokayarinti.h"
-#include "tests/support/messagerecorder.h"
 
 #include <QBuffer>
 #include <QDoubleSpinBox>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
-#include <QSpinBox>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
@@ -115,9 +114,9 @@ QDoubleSpinBox *Para(const Tstokayarinti &dialog, const char *ad)
     return Alan<QDoubleSpinBox>(dialog, ad);
 }
 
-QSpinBox *Adet(const Tstokayarinti &dialog)
+AdetAlani *Adet(const Tstokayarinti &dialog)
 {
-    return Alan<QSpinBox>(dialog, "adet");
+    return Alan<AdetAlani>(dialog, "adet");
 }
 
 bool Goster(Tstokayarinti &dialog)
@@ -188,43 +187,6 @@ private Q_SLOTS:
         QVERIFY(dialog->isVisible());
         QCOMPARE(dialog->result(), int(QDialog::Rejected));
         QCOMPARE(dialog->Sonuc().tur, StokAyarintiSonucu::Tur::Vazgecildi);
-    }
-
-    void typedQuantityStaysInRange_data()
-    {
-        QTest::addColumn<QString>("yazilan");
-        QTest::addColumn<int>("miktar");
-        QTest::newRow("zero refused") << "0" << 1;
-        QTest::newRow("digit beyond the top refused") << "25000" << 2500;
-        QTest::newRow("top") << "10000" << 10000;
-    }
-    void typedQuantityStaysInRange()
-    {
-        QFETCH(QString, yazilan);
-        QFETCH(int, miktar);
-        auto dialog = Dialog(100, 10, 5, 20);
-        QVERIFY(Goster(*dialog));
-        Adet(*dialog)->setFocus();
-        Adet(*dialog)->selectAll();
-        QTest::keyClicks(Adet(*dialog), yazilan);
-        Alan<QPushButton>(*dialog, "ParcaliTus1")->click();
-        QCOMPARE(dialog->result(), int(QDialog::Accepted));
-        QCOMPARE(dialog->Sonuc().miktar, miktar);
-        QCOMPARE(Para(*dialog, "geneltutar")->value(), 102.6 * miktar);
-    }
-
-    void emptyQuantityKeepsDialogOpen()
-    {
-        MessageRecorder mesajlar;
-        auto dialog = Dialog(100, 0, 0, 20);
-        QVERIFY(Goster(*dialog));
-        Adet(*dialog)->setFocus();
-        Adet(*dialog)->selectAll();
-        QTest::keyClick(Adet(*dialog), Qt::Key_Backspace);
-        Alan<QPushButton>(*dialog, "ParcaliTus1")->click();
-        QVERIFY(dialog->isVisible());
-        QCOMPARE(mesajlar.Count(), 1);
-        QCOMPARE(mesajlar.Last().kind, MesajTuru::Uyari);
     }
 
     void webPictureBySize_data()

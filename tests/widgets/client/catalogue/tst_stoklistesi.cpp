@@ -1,5 +1,6 @@
 #include "katalogortami.h"
 
+#include "client/catalogue/adetalani.h"
 #include "client/catalogue/sepettoplami.h"
 #include "client/catalogue/sepettoplampaneli.h"
 #include "client/catalogue/siparispaneli.h"
@@ -18,7 +19,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QSpinBox>
 #include <QTableView>
 #include <QTcpServer>
 #include <QTest>
@@ -211,7 +211,7 @@ private Q_SLOTS:
             QVERIFY(qobject_cast<Tstokayarinti *>(pencere));
             birimFiyat = pencere->findChild<QDoubleSpinBox *>("birimfiyat")->value();
             fiyatEtiketi = pencere->findChild<QLabel *>("Label2")->text();
-            pencere->findChild<QSpinBox *>("adet")->setValue(3);
+            pencere->findChild<AdetAlani *>("adet")->setValue(3);
             pencere->findChild<QPushButton *>("ParcaliTus1")->click();
         });
         SatiraCiftTikla(0);
@@ -245,7 +245,7 @@ private Q_SLOTS:
         double birimFiyat = 0;
         cevaplayici.AnswerNextModal([&](QWidget *pencere) {
             QVERIFY(qobject_cast<Tstokayarinti *>(pencere));
-            auto *adetAlani = pencere->findChild<QSpinBox *>("adet");
+            auto *adetAlani = pencere->findChild<AdetAlani *>("adet");
             adet = adetAlani->value();
             birimFiyat = pencere->findChild<QDoubleSpinBox *>("birimfiyat")->value();
             adetAlani->setValue(5);

@@ -1,12 +1,14 @@
 #include "katalogortami.h"
 
+#include "client/catalogue/adetalani.h"
 #include "client/catalogue/tstokayarinti.h"
+#include "protocol/yuvarla.h"
+#include "tests/support/messagerecorder.h"
 #include "tests/support/modalanswerer.h"
 
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QSpinBox>
 #include <QTest>
 
 namespace {
@@ -146,7 +148,7 @@ private Q_SLOTS:
         QString label2;
         ModalAnswerer cevaplayici;
         cevaplayici.AnswerNextModal([&](QWidget *w) {
-            adet = Alan<QSpinBox>(w, "adet")->value();
+            adet = Alan<AdetAlani>(w, "adet")->value();
             label2 = Alan<QLabel>(w, "Label2")->text();
             Alan<QPushButton>(w, "ParcaliTus1")->click();
         });
@@ -154,6 +156,101 @@ private Q_SLOTS:
         QCOMPARE(adet, 10000);
         QCOMPARE(label2, QStringLiteral("Fiyat:"));
         QCOMPARE(m_ortam.Sepet().Value(0, "MIKTAR").toDouble(), 10000.0);
+    }
+
+    // What the user types is what the field shows, the totals follow it, and only a quantity
+    // of 1-10000 reaches the server, whether confirmed by Enter or by the button.
+    void typedQuantityIsShownCheckedAndSent_data()
+    {
+        QTest::addColumn<QString>("yazilan");
+        QTest::addColumn<bool>("enterIle");
+        QTest::addColumn<double>("gosterilenAdet"); // the quantity the totals use
+        QTest::addColumn<int>("gonderilen");        // 0: nothing sent, a warning instead
+
+        const struct
+        {
+            const char *ad;
+            const char *yazilan;
+            double gosterilen;
+            int gonderilen;
+        } satirlar[] = {
+            {"20000", "20000", 20000, 0}, {"15000", "15000", 15000, 0}, {"10000", "10000", 10000, 10000},
+            {"10001", "10001", 10001, 0}, {"0", "0", 0, 0},             {"-5", "-5", 0, 0},
+            {"empty", "", 0, 0},          {"abc", "abc", 0, 0},         {"12", "12", 12, 12},
+        };
+        for (const auto &satir : satirlar) {
+            for (const bool enter : {true, false})
+                QTest::addRow("%s by %s", satir.ad, enter ? "Enter" : "the button")
+                    << QString::fromLatin1(satir.yazilan) << enter << satir.gosterilen << satir.gonderilen;
+        }
+    }
+    void typedQuantityIsShownCheckedAndSent()
+    {
+        QFETCH(QString, yazilan);
+        QFETCH(bool, enterIle);
+        QFETCH(double, gosterilenAdet);
+        QFETCH(int, gonderilen);
+
+        KatalogPenceresi pencere(m_ortam.sunucu.Connection(), m_ortam.bayi);
+        MessageRecorder mesajlar;
+        ModalAnswerer cevaplayici;
+        QString gorunen;
+        double birimTutar = 0;
+        double toplam = -1;
+        bool acikKaldi = false;
+        cevaplayici.AnswerNextModal([&](QWidget *w) {
+            QVERIFY(qobject_cast<Tstokayarinti *>(w));
+            QVERIFY(QTest::qWaitForWindowActive(w));
+            auto *adet = Alan<AdetAlani>(w, "adet");
+            birimTutar = Alan<QDoubleSpinBox>(w, "kdvdahiltutar")->value();
+            adet->setFocus();
+            adet->selectAll();
+            QTest::keyClick(adet, Qt::Key_Backspace);
+            QTest::keyClicks(adet, yazilan);
+            gorunen = adet->text();
+            toplam = Alan<QDoubleSpinBox>(w, "geneltutar")->value();
+            if (enterIle)
+                QTest::keyClick(adet, Qt::Key_Return);
+            else
+                Alan<QPushButton>(w, "ParcaliTus1")->click();
+            acikKaldi = w->isVisible();
+            if (acikKaldi)
+                Alan<QPushButton>(w, "ParcaliTus2")->click();
+        });
+        pencere.sepetSekmesi->SatirAcici().StokSatiriAc(ListeSatiri(0), 1);
+        QVERIFY2(cevaplayici.Errors().isEmpty(), qPrintable(cevaplayici.Errors().join('\n')));
+
+        QCOMPARE(gorunen, yazilan == QStringLiteral("abc") ? QString() : yazilan);
+        QCOMPARE(toplam, Yuvarla2(birimTutar * gosterilenAdet));
+        const MemTable sepet = m_ortam.Sepet();
+        if (gonderilen == 0) {
+            QVERIFY(acikKaldi);
+            QCOMPARE(mesajlar.Texts(),
+                     QStringList{QStringLiteral("Lütfen adet olarak 1 ile 10000 arasında bir sayı giriniz !")});
+            QCOMPARE(mesajlar.Last().kind, MesajTuru::Uyari);
+            QCOMPARE(sepet.RecordCount(), 0);
+        } else {
+            QVERIFY(!acikKaldi);
+            QCOMPARE(mesajlar.Count(), 0);
+            QCOMPARE(sepet.RecordCount(), 1);
+            QCOMPARE(sepet.Value(0, "MIKTAR").toDouble(), double(gonderilen));
+        }
+    }
+
+    void spinArrowsStayInRange()
+    {
+        AdetAlani alan;
+        alan.setValue(9999);
+        alan.stepBy(5);
+        QCOMPARE(alan.text(), QStringLiteral("10000"));
+        alan.setValue(2);
+        alan.stepBy(-5);
+        QCOMPARE(alan.text(), QStringLiteral("1"));
+        alan.selectAll();
+        QTest::keyClick(&alan, Qt::Key_Backspace);
+        QCOMPARE(alan.text(), QString());
+        alan.stepBy(1);
+        QCOMPARE(alan.text(), QStringLiteral("1"));
     }
 };
 

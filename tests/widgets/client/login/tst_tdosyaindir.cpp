@@ -194,14 +194,18 @@ private slots:
     {
         QTest::addColumn<int>("status");
         QTest::addColumn<QByteArray>("body");
-        QTest::newRow("not found") << 404 << QByteArray("<html>yok</html>");
-        QTest::newRow("server error") << 500 << QByteArray("<html>hata</html>");
-        QTest::newRow("empty body") << 200 << QByteArray();
+        QTest::addColumn<QString>("reason"); // in Turkish, after "Hata Oluştu !\r\nHata: "
+        QTest::newRow("not found") << 404 << QByteArray("<html>yok</html>")
+                                   << "Dosya indirilemedi. İstenen dosya sunucuda bulunamadı.";
+        QTest::newRow("server error") << 500 << QByteArray("<html>hata</html>")
+                                      << "Dosya indirilemedi. Sunucuda bir hata oluştu; lütfen daha sonra tekrar deneyiniz.";
+        QTest::newRow("empty body") << 200 << QByteArray() << "Dosya indirilemedi. Sunucu boş bir dosya gönderdi.";
     }
     void failedDownloadStartsNothing()
     {
         QFETCH(int, status);
         QFETCH(QByteArray, body);
+        QFETCH(QString, reason);
         WebStandIn site;
         Imzali(site, body, status);
         ExitRecorder exits;
@@ -211,9 +215,8 @@ private slots:
         QCOMPARE(exits.Codes(), QList<int>{0});
         QCOMPARE(messages.Count(), 1);
         QVERIFY(messages.Last().plain);
-        QVERIFY2(messages.Last().text.startsWith(QStringLiteral("Hata Oluştu !\r\nHata: ")),
-                 qPrintable(messages.Last().text));
-        QVERIFY(messages.Last().text.size() > QStringLiteral("Hata Oluştu !\r\nHata: ").size());
+        QCOMPARE(messages.Last().kind, MesajTuru::Hata);
+        QCOMPARE(messages.Last().text, QStringLiteral("Hata Oluştu !\r\nHata: ") + reason);
         // The old file was removed first and no error page took its place.
         QCOMPARE(KurulumArtiklari(), QStringList());
     }

@@ -1,4 +1,5 @@
 #include "client/login/disipal.h"
+#include "client/login/tformistekyeni.h"
 #include "client/login/tgirisform.h"
 #include "client/util/baglantiac.h"
 #include "platform/sys/inidosyasi.h"
@@ -14,6 +15,7 @@
 #include "webstandin.h"
 
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -22,11 +24,12 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QSqlDatabase>
-#include <QSqlError>
 #include <QSqlQuery>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+#include <QTimer>
 
 #include <memory>
 
@@ -68,10 +71,7 @@ public:
 
     bool Sql(const QString &statement, const QVariantList &values = {}) const
     {
-        if (m_fixture.Execute(statement, values) >= 0)
-            return true;
-        qWarning() << m_fixture.Error();
-        return false;
+        return m_fixture.Sql(statement, values);
     }
 
     QVariant Scalar(const QString &statement, const QVariantList &values = {}) const
@@ -203,6 +203,10 @@ private:
         QTRY_VERIFY_WITH_TIMEOUT(messages.Count() > before || form.result() == QDialog::Accepted || exits.Exited(),
                                  20000);
     }
+
+public:
+    // The request form runs the web engine, whose sandbox cannot start as root.
+    static void initMain() { Tformistekyeni::WebMotorunuHazirla(); }
 
 private slots:
     void initTestCase()
@@ -537,6 +541,47 @@ private slots:
         QVERIFY(!exits.Exited());
     }
 
+    // A server that accepts connections and never answers: each attempt gives up after 2 s, so
+    // the 11 attempts end in under half a minute (it was over a minute), and the busy animation
+    // plays the whole time.
+    void silentServerIsGivenUpInTimeWithTheAnimationPlaying()
+    {
+        BaglantiBeklemesiKur({});
+        QTcpServer silent;
+        QVERIFY(silent.listen(QHostAddress::LocalHost));
+        m_bagc.SetParam("Port", QString::number(silent.serverPort()));
+        m_server->Stop();
+        MessageRecorder messages;
+        ExitRecorder exits;
+        auto form = YeniForm();
+        Goster(*form);
+        Yaz(*form, "BAYİ1", "GİZLİ1");
+        auto *animation = Child<TGifResim>(form.get(), "RxGIFAnimator1");
+
+        QElapsedTimer waited;
+        waited.start();
+        Child<QPushButton>(form.get(), "Button1")->click();
+        int samples = 0;
+        int hidden = 0;
+        QTimer watch;
+        connect(&watch, &QTimer::timeout, this, [&] {
+            if (messages.Count() > 0)
+                return;
+            ++samples;
+            if (!animation->isVisible())
+                ++hidden;
+        });
+        watch.start(100);
+        QTRY_VERIFY_WITH_TIMEOUT(messages.Count() > 0, 45000);
+        QVERIFY2(waited.elapsed() < 35000, qPrintable(QString::number(waited.elapsed())));
+
+        QCOMPARE(messages.Texts(), QStringList{KurulamadiMesaji});
+        QVERIFY(samples > 50);
+        QCOMPARE(hidden, 0);
+        QVERIFY(!animation->isVisible());
+        QVERIFY(Child<QPushButton>(form.get(), "Button1")->isEnabled());
+    }
+
     void emptyAddressIsAnError()
     {
         m_web->SetIpAnswer("  \r\n");
@@ -640,10 +685,12 @@ private slots:
         ExitRecorder exits;
         ModalAnswerer answerer;
         QString title;
-        QString page;
+        QString address;
         answerer.AnswerNextModal([&](QWidget *window) {
             title = window->windowTitle();
-            page = Child<QLabel>(window, "sitem")->text();
+            auto *requestForm = qobject_cast<Tformistekyeni *>(window);
+            QVERIFY(requestForm);
+            address = requestForm->Adres();
             QVERIFY(!exits.Exited());
             ModalAnswerer::ClickButton(window, QStringLiteral("Kapat"));
         });
@@ -655,9 +702,7 @@ private slots:
 
         QVERIFY(answerer.Errors().isEmpty());
         QCOMPARE(title, QStringLiteral("Zelvan Oto B2B Programı İstek Formu"));
-        const QString address =
-            m_web->Base() + QStringLiteral("/formmailgonder.aspx?carino=0&amp;kullanici= &amp;id=") + BilgisayarIdAl();
-        QVERIFY2(page.contains(QStringLiteral("href=\"") + address + u'"'), qPrintable(page));
+        QCOMPARE(address, m_web->Base() + QStringLiteral("/formmailgonder.aspx?carino=0&kullanici= &id=") + BilgisayarIdAl());
         QCOMPARE(exits.Codes(), QList<int>{0});
         QCOMPARE(messages.Count(), 0);
         QVERIFY(!form->Bilgim().FVarmi);

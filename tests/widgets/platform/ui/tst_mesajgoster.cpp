@@ -168,19 +168,35 @@ private Q_SLOTS:
         QCOMPARE(seen.pointSize, 15);
     }
 
+    // The plain box carries the icon of the box the caller asks for: information by default,
+    // the warning or the error box where a window says so.
+    void plainMessageBox_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("icon");
+        QTest::newRow("default") << -1 << int(QMessageBox::Information);
+        QTest::newRow("warning") << int(MesajTuru::Uyari) << int(QMessageBox::Warning);
+        QTest::newRow("error") << int(MesajTuru::Hata) << int(QMessageBox::Critical);
+    }
     void plainMessageBox()
     {
+        QFETCH(int, kind);
+        QFETCH(int, icon);
         MessageRecorder recorder;
         recorder.LetDialogsShow();
         ModalAnswerer answerer;
         SeenBox seen;
         answerer.ClickInNextModal("Tamam", [&](QWidget *window) { seen = inspect(window); });
-        DuzMesaj("EConnectError: Bağlantı reddedildi");
+        if (kind < 0)
+            DuzMesaj("EConnectError: Bağlantı reddedildi");
+        else
+            DuzMesaj("EConnectError: Bağlantı reddedildi", MesajTuru(kind));
         QVERIFY2(answerer.Errors().isEmpty(), qPrintable(answerer.Errors().join("; ")));
-        QCOMPARE(seen.icon, QMessageBox::Information);
+        QCOMPARE(int(seen.icon), icon);
         QCOMPARE(seen.captions, QStringList{"Tamam"});
         QCOMPARE(recorder.Count(), 1);
         QVERIFY(recorder.Last().plain);
+        QCOMPARE(recorder.Last().kind, kind < 0 ? MesajTuru::Bilgi : MesajTuru(kind));
     }
 
     void recorderAnswersWithoutShowing()
