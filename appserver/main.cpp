@@ -6,10 +6,12 @@
 #include "appserver/net/appserver.h"
 #include "appserver/net/calllog.h"
 #include "appserver/net/signalwatcher.h"
+#include "appserver/net/tlsconfiguration.h"
 #include "appserver/serveroptions.h"
+#include "appserver/web/updatesigner.h"
 #include "appserver/web/website.h"
-#include "protocol/kimlik.h"
 #include "platform/wire/errors.h"
+#include "protocol/kimlik.h"
 
 #include <QCoreApplication>
 
@@ -28,13 +30,26 @@ int Notify(const ServerOptions &options)
 {
     try {
         const QJsonValue message = options.notifyText.isEmpty() ? QJsonValue(true) : QJsonValue(options.notifyText);
-        const int reached = SendAdminNotify(options.listenAddress, options.listenPort, options.notifyCarino, message);
+        const int reached =
+            SendAdminNotify(options.listenAddress, options.listenPort, options.notifyCarino, message, options.tlsCert);
         Print(QStringLiteral("notified %1 channel(s)").arg(reached));
         return 0;
     } catch (const wire::Error &error) {
         LogLine(QStringLiteral("notify failed: ") + error.Text());
         return 1;
     }
+}
+
+int SignUpdate(const ServerOptions &options)
+{
+    QString publicKey;
+    QString error;
+    if (!SignUpdateFile(options.signKey, options.signFile, &publicKey, &error)) {
+        LogLine(QStringLiteral("sign-update: ") + error);
+        return 1;
+    }
+    Print(QStringLiteral("signed %1.sig  public key: %2").arg(options.signFile, publicKey));
+    return 0;
 }
 
 void PrepareDatabase(Database &database, const ServerOptions &options)
@@ -74,6 +89,8 @@ int main(int argc, char *argv[])
     const ServerOptions &options = *parsed;
     if (options.command == ServerOptions::Command::Notify)
         return Notify(options);
+    if (options.command == ServerOptions::Command::SignUpdate)
+        return SignUpdate(options);
     SetCallLogEnabled(!options.quiet);
 
     Database database(options.dbPath);
@@ -84,23 +101,34 @@ int main(int argc, char *argv[])
         return 1;
     }
 
-    auto server = std::make_unique<AppServer>(database, options.workers, options.frameTimeoutMs,
-                                              options.clientVersion);
+    std::optional<QSslConfiguration> tls;
+    if (!options.tlsCert.isEmpty()) {
+        tls = ServerTlsConfiguration(options.tlsCert, options.tlsKey, &error);
+        if (!tls) {
+            LogLine(error);
+            return 1;
+        }
+    }
+    auto server =
+        std::make_unique<AppServer>(database, options.workers, options.frameTimeoutMs, options.clientVersion, tls);
     if (!server->Listen(options.listenAddress, options.listenPort, &error)) {
         LogLine(QStringLiteral("cannot listen on %1:%2: %3").arg(options.listenAddress.toString()).arg(options.listenPort).arg(error));
         return 1;
     }
-    WebSite site(database, options.updateFile);
-    if (options.webPort != 0 && !site.Listen(options.webPort, &error)) {
+    // A web request must arrive whole as quickly as a frame, and never takes longer than 10 s.
+    WebSite site(database, options.updateFile, qMin(options.frameTimeoutMs, 10000));
+    if (options.webPort != 0 && !site.Listen(options.webAddress, options.webPort, &error)) {
         LogLine(error);
         return 1;
     }
-    if (options.tlsPort != 0 && !site.ListenTls(options.tlsPort, options.tlsCert, options.tlsKey, &error))
+    if (options.tlsPort != 0 && tls && !site.ListenTls(options.webAddress, options.tlsPort, *tls, &error))
         LogLine(QStringLiteral("payment page off: ") + error);
     if (site.Port() != 0)
-        Print(QStringLiteral("web 127.0.0.1:%1").arg(site.Port()));
+        Print(QStringLiteral("web %1:%2").arg(options.webAddress.toString()).arg(site.Port()));
     if (site.TlsPort() != 0)
-        Print(QStringLiteral("tls 127.0.0.1:%1").arg(site.TlsPort()));
+        Print(QStringLiteral("tls %1:%2").arg(options.webAddress.toString()).arg(site.TlsPort()));
+    if (tls)
+        Print(QStringLiteral("method port and channel over TLS"));
     Print(QStringLiteral("listening %1:%2").arg(options.listenAddress.toString()).arg(server->Port()));
 
     SignalWatcher signalWatcher;

@@ -9,7 +9,7 @@
 // The command line of zelvan-appserver.
 struct ServerOptions
 {
-    enum class Command { Serve, Notify };
+    enum class Command { Serve, Notify, SignUpdate };
 
     Command command = Command::Serve;
     QHostAddress listenAddress = QHostAddress::LocalHost;
@@ -18,6 +18,7 @@ struct ServerOptions
     bool demo = false;
     int demoItems = 5000;
     QString demoUser;
+    QHostAddress webAddress = QHostAddress::LocalHost; // of the web and payment ports
     quint16 webPort = 8080;
     quint16 tlsPort = 8443;
     QString tlsCert;
@@ -29,6 +30,8 @@ struct ServerOptions
     bool quiet = false;
     int notifyCarino = 0;
     QString notifyText;
+    QString signKey;  // sign-update: the PEM private key
+    QString signFile; // sign-update: the setup program
 };
 
 // Parses arguments (argv[0] first). --help and --version print and exit; a bad value

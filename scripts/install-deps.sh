@@ -7,7 +7,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite qt6-httpserver-dev qt6-websockets-dev
   qt6-translations-l10n qt6-webengine-dev
   libgl-dev libxkbcommon-dev
-  libxlsxwriter-dev zlib1g-dev
+  libxlsxwriter-dev zlib1g-dev libsodium-dev
   libbenchmark-dev
   fonts-dejavu-core openssl ca-certificates
   python3 python3-openpyxl

@@ -1,9 +1,13 @@
 #include "appserver/db/migrations.h"
 
+#include "appserver/auth/passwordhash.h"
 #include "appserver/db/query.h"
 #include "appserver/db/transaction.h"
 
 #include <QStringList>
+
+#include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -110,8 +114,6 @@ const QStringList Version1 = {
     R"(CREATE TABLE ayarlar (anahtar TEXT PRIMARY KEY, deger TEXT NOT NULL))",
 };
 
-const QList<QStringList> Steps = {Version1};
-
 QString ForEngine(const QSqlDatabase &db, QString sql)
 {
     const bool sqlite = db.driverName() == QLatin1String("QSQLITE");
@@ -120,6 +122,41 @@ QString ForEngine(const QSqlDatabase &db, QString sql)
     sql.replace(QLatin1String("%BLOB%"), sqlite ? QLatin1String("BLOB") : QLatin1String("BYTEA"));
     return sql;
 }
+
+void RunAll(const QSqlDatabase &db, const QStringList &statements)
+{
+    for (const QString &statement : statements)
+        Run(db, ForEngine(db, statement));
+}
+
+// After the hashes are in: the plain passwords go, the sessions come.
+const QStringList Version2Statements = {
+    "ALTER TABLE kullanicilar DROP COLUMN sifre",
+    R"(CREATE TABLE oturumlar (
+        ozet TEXT PRIMARY KEY,
+        kullanici INTEGER NOT NULL REFERENCES kullanicilar (sirano) ON DELETE CASCADE,
+        bilgisayarid TEXT NOT NULL, sonkullanim BIGINT NOT NULL))",
+    "CREATE INDEX oturumlar_sonkullanim ON oturumlar (sonkullanim)",
+};
+
+// Passwords were kept as typed; from here on only their Argon2id hashes are, and the sessions
+// that a password sign-in opens are kept by the hash of their token.
+void Version2(const QSqlDatabase &db)
+{
+    Run(db, "ALTER TABLE kullanicilar ADD COLUMN sifreozeti TEXT NOT NULL DEFAULT ''");
+    QList<QPair<int, QString>> plain;
+    QSqlQuery users = Run(db, "SELECT sirano, sifre FROM kullanicilar");
+    while (users.next())
+        plain.append({users.value(0).toInt(), users.value(1).toString()});
+    for (const auto &[sirano, sifre] : plain)
+        Run(db, "UPDATE kullanicilar SET sifreozeti = ? WHERE sirano = ?", {passwordhash::Hash(sifre), sirano});
+    RunAll(db, Version2Statements);
+}
+
+const QList<std::function<void(const QSqlDatabase &)>> Steps = {
+    [](const QSqlDatabase &db) { RunAll(db, Version1); },
+    Version2,
+};
 
 } // namespace
 
@@ -135,12 +172,11 @@ int SchemaVersion(const QSqlDatabase &db)
     return version.isNull() ? 0 : version.toInt();
 }
 
-void Migrate(const QSqlDatabase &db)
+void Migrate(const QSqlDatabase &db, int upTo)
 {
-    for (int version = SchemaVersion(db); version < LatestSchemaVersion(); ++version) {
+    for (int version = SchemaVersion(db); version < std::min(upTo, LatestSchemaVersion()); ++version) {
         Transaction transaction(db);
-        for (const QString &statement : Steps[version])
-            Run(db, ForEngine(db, statement));
+        Steps[version](db);
         Run(db, QStringLiteral("INSERT INTO schema_version (version) VALUES (?)"), {version + 1});
         transaction.Commit();
     }

@@ -1,5 +1,6 @@
 #include "appserver/demo/demodata.h"
 
+#include "appserver/auth/passwordhash.h"
 #include "appserver/db/dberror.h"
 #include "appserver/db/query.h"
 #include "appserver/db/searchkey.h"
@@ -126,8 +127,10 @@ void FillCustomers(const QSqlDatabase &db, DemoRandom &random)
     int sirano = 1;
     for (const User &user : users) {
         Run(db,
-            "INSERT INTO kullanicilar (sirano, adi, sifre, mail, musteritipi, carino, saticino) VALUES (?, ?, ?, ?, ?, ?, ?)",
-            {sirano++, user.name, DemoPassword, QString::fromLatin1(user.name).toLower() + "@example.com", user.type,
+            "INSERT INTO kullanicilar (sirano, adi, sifreozeti, mail, musteritipi, carino, saticino) "
+            "VALUES (?, ?, ?, ?, ?, ?, ?)",
+            {sirano++, user.name, passwordhash::Hash(QString::fromLatin1(DemoPassword)),
+             QString::fromLatin1(user.name).toLower() + "@example.com", user.type,
              user.carino ? QVariant(user.carino) : QVariant(QMetaType::fromType<int>()),
              user.saticino ? QVariant(user.saticino) : QVariant(QMetaType::fromType<int>())});
     }
@@ -294,13 +297,13 @@ void Fill(const QSqlDatabase &db, int itemCount)
 DemoLogin BindComputer(const QSqlDatabase &db, const QString &user, const QString &computerId)
 {
     Transaction transaction(db);
-    QSqlQuery found = Run(db, "SELECT sirano, adi, sifre FROM kullanicilar WHERE adi = ?", {user.toUpper()});
+    QSqlQuery found = Run(db, "SELECT sirano, adi FROM kullanicilar WHERE adi = ?", {user.toUpper()});
     if (!found.next())
         throw DbError("no demo user named " + user.toStdString());
     Run(db, "DELETE FROM bilgisayarlar WHERE bilgisayarid = ?", {computerId});
     Run(db, "INSERT INTO bilgisayarlar (bilgisayarid, kullanici, kayittarihi) VALUES (?, ?, ?)",
         {computerId, found.value(0), QDateTime::currentDateTime().toString(Qt::ISODate)});
-    DemoLogin login{found.value(1).toString(), found.value(2).toString(), computerId};
+    DemoLogin login{found.value(1).toString(), QString::fromLatin1(DemoPassword), computerId};
     transaction.Commit();
     return login;
 }

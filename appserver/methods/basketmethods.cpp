@@ -6,10 +6,9 @@
 #include "appserver/methods/methodregistry.h"
 #include "appserver/methods/tablebuilder.h"
 #include "platform/wire/values.h"
-#include "protocol/recordjson.h"
-#include "protocol/tsonucbilgisi.h"
 
 #include <QDateTime>
+#include <QLocale>
 
 #include <algorithm>
 #include <cmath>
@@ -34,19 +33,22 @@ MemTable EmptyBasketTable()
         .Build();
 }
 
-bool ValidAmounts(const SatirGirdisi &line)
+bool Whole(double value)
 {
-    return std::isfinite(line.miktar) && line.miktar > 0 && std::isfinite(line.fiyat) && line.fiyat >= 0
-           && std::all_of(line.indirim.begin(), line.indirim.end(), [](double r) { return std::isfinite(r) && r <= 100; });
+    return std::isfinite(value) && value == std::floor(value);
 }
 
-// The caller, when stored and allowed to change this customer's basket.
-std::optional<customers::Caller> ActingCaller(const QSqlDatabase &db, int verenid, int carino)
+// Every value the client sends for a line, whatever its own form checked already.
+void CheckValues(const SatirGirdisi &line)
 {
-    auto caller = customers::FindCaller(db, verenid);
-    if (!caller || !customers::MayActFor(db, *caller, carino))
-        return std::nullopt;
-    return caller;
+    if (!Whole(line.miktar) || line.miktar < 1 || line.miktar > MaxMiktar)
+        throw InvalidValue(QStringLiteral("Miktar 1 ile %1 arasında bir tam sayı olmalıdır.").arg(MaxMiktar));
+    if (!std::isfinite(line.fiyat) || line.fiyat <= 0 || line.fiyat >= MaxFiyat)
+        throw InvalidValue(QStringLiteral("Fiyat sıfırdan büyük ve %1 TL'den küçük olmalıdır.")
+                               .arg(QLocale(QLocale::Turkish).toString(MaxFiyat, 'f', 0)));
+    if (!std::all_of(line.indirim.begin(), line.indirim.end(),
+                     [](double rate) { return std::isfinite(rate) && rate >= 0 && rate <= 100; }))
+        throw InvalidValue(QStringLiteral("İndirim oranları 0 ile 100 arasında olmalıdır."));
 }
 
 QString Now()
@@ -88,14 +90,10 @@ MemTable SepetVer2(const QSqlDatabase &db, int carino)
     return table;
 }
 
-int SepetEkle2(const QSqlDatabase &db, const SatirGirdisi &line)
+int SepetEkle2(const QSqlDatabase &db, const Caller &caller, const SatirGirdisi &line)
 {
-    if (!ValidAmounts(line))
-        return 0;
+    CheckValues(line);
     Transaction transaction(db);
-    const auto caller = ActingCaller(db, line.verenid, line.carino);
-    if (!caller)
-        return 0;
     QSqlQuery item = Run(db, "SELECT barkod, adi, kdv, listefiyat, kampfiyat, kampanyali FROM stoklar WHERE stokno = ?",
                          {line.stokno});
     if (!item.next())
@@ -103,35 +101,31 @@ int SepetEkle2(const QSqlDatabase &db, const SatirGirdisi &line)
     const bool kampanyali = item.value(5).toInt() == 1;
     const StokFiyati price = StokFiyatiHesapla(item.value(3).toDouble(), item.value(4).toDouble(), kampanyali,
                                                item.value(2).toDouble(), customers::Zincir(db, line.carino));
-    const double fiyat = caller->IsSalesperson() ? line.fiyat : price.fiyat;
-    const IndirimZinciri rates = caller->IsSalesperson() ? line.indirim : price.indirim;
+    const double fiyat = caller.IsSalesperson() ? line.fiyat : price.fiyat;
+    const IndirimZinciri rates = caller.IsSalesperson() ? line.indirim : price.indirim;
     Run(db,
         "INSERT INTO sepet (carino, stokno, barkod, stokadi, miktar, birimfiyat, kdv, ind1, ind2, ind3, ind4, "
         "kampanyali, verenid, sec, eklenme) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 1, ?)",
-        {line.carino, line.stokno, item.value(0), item.value(1), line.miktar, fiyat, item.value(2), rates[0],
-         rates[1], rates[2], rates[3], kampanyali ? 1 : 0, caller->sirano, Now()});
+        {line.carino, line.stokno, item.value(0), item.value(1), line.miktar, fiyat, item.value(2), rates[0], rates[1],
+         rates[2], rates[3], kampanyali ? 1 : 0, caller.sirano, Now()});
     transaction.Commit();
     return 1;
 }
 
-int SepetGuncelle2(const QSqlDatabase &db, const SatirGirdisi &line)
+int SepetGuncelle2(const QSqlDatabase &db, const Caller &caller, const SatirGirdisi &line)
 {
-    if (!ValidAmounts(line))
-        return 0;
+    CheckValues(line);
     Transaction transaction(db);
-    const auto caller = ActingCaller(db, line.verenid, line.carino);
-    if (!caller)
-        return 0;
     QSqlQuery query;
-    if (caller->IsSalesperson()) {
+    if (caller.IsSalesperson()) {
         query = Run(db,
                     "UPDATE sepet SET miktar = ?, birimfiyat = ?, ind1 = ?, ind2 = ?, ind3 = ?, ind4 = ?, "
                     "verenid = ? WHERE sirano = ? AND carino = ?",
                     {line.miktar, line.fiyat, line.indirim[0], line.indirim[1], line.indirim[2], line.indirim[3],
-                     caller->sirano, line.sepetSirano, line.carino});
+                     caller.sirano, line.sepetSirano, line.carino});
     } else {
         query = Run(db, "UPDATE sepet SET miktar = ?, verenid = ? WHERE sirano = ? AND carino = ?",
-                    {line.miktar, caller->sirano, line.sepetSirano, line.carino});
+                    {line.miktar, caller.sirano, line.sepetSirano, line.carino});
     }
     if (query.numRowsAffected() != 1)
         return 0;
@@ -139,28 +133,24 @@ int SepetGuncelle2(const QSqlDatabase &db, const SatirGirdisi &line)
     return 1;
 }
 
-void SepetSecimGuncelle(const QSqlDatabase &db, int sirano, int secim)
+void SepetSecimGuncelle(const QSqlDatabase &db, int carino, int sirano, int secim)
 {
     Transaction transaction(db);
-    Run(db, "UPDATE sepet SET sec = ? WHERE sirano = ?", {secim == 1 ? 1 : 0, sirano});
+    Run(db, "UPDATE sepet SET sec = ? WHERE sirano = ? AND carino = ?", {secim == 1 ? 1 : 0, sirano, carino});
     transaction.Commit();
 }
 
-int SepetSatirSil(const QSqlDatabase &db, int verenid, int carino, int satirno)
+int SepetSatirSil(const QSqlDatabase &db, int carino, int satirno)
 {
     Transaction transaction(db);
-    if (!ActingCaller(db, verenid, carino))
-        return 0;
     const int deleted = Run(db, "DELETE FROM sepet WHERE sirano = ? AND carino = ?", {satirno, carino}).numRowsAffected();
     transaction.Commit();
     return deleted;
 }
 
-int SepetHepsiniSil(const QSqlDatabase &db, int verenid, int carino)
+int SepetHepsiniSil(const QSqlDatabase &db, int carino)
 {
     Transaction transaction(db);
-    if (!ActingCaller(db, verenid, carino))
-        return 0;
     const int deleted = Run(db, "DELETE FROM sepet WHERE carino = ?", {carino}).numRowsAffected();
     transaction.Commit();
     return deleted;
@@ -171,45 +161,53 @@ int SepetHepsiniSil(const QSqlDatabase &db, int verenid, int carino)
 namespace basketmethods {
 namespace {
 
-// SepetEkle2 and SepetGuncelle2 share their parameter order but for the 11th.
-SatirGirdisi LineFrom(const QJsonArray &p)
+// SepetEkle2 and SepetGuncelle2 share their parameter order but for the 11th. The customer is
+// the one the access rule checked; the user placing the line is the connection's (verenid, the
+// 10th, is not looked at).
+SatirGirdisi LineFrom(const CallContext &c, const QJsonArray &p)
 {
     SatirGirdisi line;
-    line.carino = wire::ToInt32(p[1]);
+    line.carino = c.carino;
     line.stokno = wire::ToInt32(p[2]);
     line.miktar = wire::ToDouble(p[5]);
     line.fiyat = wire::ToDouble(p[7]);
     line.indirim = {wire::ToDouble(p[8]), wire::ToDouble(p[11]), wire::ToDouble(p[12]), wire::ToDouble(p[13])};
-    line.verenid = wire::ToInt32(p[9]);
     return line;
+}
+
+// The login record and the customer number name the customer of a basket change.
+AccessRule BasketChange()
+{
+    return AccessRule::LoginRecord(0).AndCustomer(1);
 }
 
 } // namespace
 
 void AddHandlers(MethodRegistry &registry)
 {
-    registry.Add("SepetVer2", [](CallContext &c, const QJsonArray &p) {
-        return MethodReply{wire::TableToJson(SepetVer2(c.db, wire::ToInt32(p[0]))), {}};
+    registry.Add("SepetVer2", AccessRule::Customer(0), [](CallContext &c, const QJsonArray &) {
+        return MethodReply{wire::TableToJson(SepetVer2(c.db, c.carino)), {}};
     });
-    registry.Add("SepetEkle2", [](CallContext &c, const QJsonArray &p) {
-        return MethodReply{SepetEkle2(c.db, LineFrom(p)), {}};
+    registry.Add("SepetEkle2", BasketChange(), [](CallContext &c, const QJsonArray &p) {
+        return MethodReply{SepetEkle2(c.db, c.User(), LineFrom(c, p)), {}};
     });
-    registry.Add("SepetGuncelle2", [](CallContext &c, const QJsonArray &p) {
-        SatirGirdisi line = LineFrom(p);
-        line.sepetSirano = wire::ToInt32(p[10]);
-        return MethodReply{SepetGuncelle2(c.db, line), {}};
-    });
-    registry.Add("SepetSecimGuncelle", [](CallContext &c, const QJsonArray &p) {
-        SepetSecimGuncelle(c.db, wire::ToInt32(p[0]), wire::ToInt32(p[1]));
-        return MethodReply{};
-    });
-    registry.Add("SepetSatirSil", [](CallContext &c, const QJsonArray &p) {
-        const auto bilgi = RecordFromJson<TSonucBilgisi>(p[0]);
-        return MethodReply{SepetSatirSil(c.db, bilgi.FSirano, bilgi.FCARINO, wire::ToInt32(p[1])), {}};
-    });
-    registry.Add("SepetHepsiniSil", [](CallContext &c, const QJsonArray &p) {
-        const auto bilgi = RecordFromJson<TSonucBilgisi>(p[0]);
-        return MethodReply{SepetHepsiniSil(c.db, bilgi.FSirano, bilgi.FCARINO), {}};
+    registry.Add("SepetGuncelle2", BasketChange().AndDocument(10, Belge::SepetSatiri),
+                 [](CallContext &c, const QJsonArray &p) {
+                     SatirGirdisi line = LineFrom(c, p);
+                     line.sepetSirano = wire::ToInt32(p[10]);
+                     return MethodReply{SepetGuncelle2(c.db, c.User(), line), {}};
+                 });
+    registry.Add("SepetSecimGuncelle", AccessRule::Document(0, Belge::SepetSatiri),
+                 [](CallContext &c, const QJsonArray &p) {
+                     SepetSecimGuncelle(c.db, c.carino, wire::ToInt32(p[0]), wire::ToInt32(p[1]));
+                     return MethodReply{};
+                 });
+    registry.Add("SepetSatirSil", AccessRule::LoginRecord(0).AndDocument(1, Belge::SepetSatiri),
+                 [](CallContext &c, const QJsonArray &p) {
+                     return MethodReply{SepetSatirSil(c.db, c.carino, wire::ToInt32(p[1])), {}};
+                 });
+    registry.Add("SepetHepsiniSil", AccessRule::LoginRecord(0), [](CallContext &c, const QJsonArray &) {
+        return MethodReply{SepetHepsiniSil(c.db, c.carino), {}};
     });
 }
 

@@ -14,23 +14,4 @@ IndirimZinciri Zincir(const QSqlDatabase &db, int carino)
     return chain;
 }
 
-std::optional<Caller> FindCaller(const QSqlDatabase &db, int sirano)
-{
-    QSqlQuery query = Run(db,
-                          "SELECT sirano, musteritipi, COALESCE(carino, 0), adi FROM kullanicilar "
-                          "WHERE sirano = ? AND aktif = 1",
-                          {sirano});
-    if (!query.next())
-        return std::nullopt;
-    return Caller{query.value(0).toInt(), query.value(1).toInt(), query.value(2).toInt(),
-                  query.value(3).toString()};
-}
-
-bool MayActFor(const QSqlDatabase &db, const Caller &caller, int carino)
-{
-    if (!caller.IsSalesperson() && caller.carino != carino)
-        return false;
-    return Scalar(db, "SELECT 1 FROM cariler WHERE carino = ? AND aktif = 1", {carino}).isValid();
-}
-
 } // namespace customers

@@ -8,14 +8,15 @@
 
 namespace loginmethods {
 
-TSonucBilgisi BuyukGetir(const QSqlDatabase &db, const QString &idsi, int clientVersion)
+TSonucBilgisi BuyukGetir(const QSqlDatabase &db, const QString &idsi, int clientVersion,
+                         const ConnectionIdentity &identity)
 {
     TSonucBilgisi record;
     // The expected client version goes to unknown computers too: the client checks the
     // version before it looks at whether the computer is registered.
     record.FVersion = clientVersion;
     QSqlQuery query = Run(db,
-                          "SELECT k.sirano, k.adi, k.sifre, k.mail, k.musteritipi, k.aktif, "
+                          "SELECT k.sirano, k.adi, k.mail, k.musteritipi, k.aktif, "
                           "COALESCE(c.carino, 0), COALESCE(c.cariadi, ''), COALESCE(c.carikod, ''), "
                           "COALESCE(s.sirano, 0), COALESCE(s.adi, ''), COALESCE(s.mail, ''), "
                           "COALESCE(s.telefon, '') "
@@ -27,20 +28,26 @@ TSonucBilgisi BuyukGetir(const QSqlDatabase &db, const QString &idsi, int client
     if (!query.next())
         return record;
     record.FBILGISAYARID = idsi;
-    record.FSirano = query.value(0).toInt();
-    record.FADI = query.value(1).toString();
-    record.FSIFRE = query.value(2).toString();
-    record.FKullanicimail = query.value(3).toString();
-    record.FMusteriTipi = query.value(4).toInt();
-    record.FAKTIF = query.value(5).toInt();
-    record.FCARINO = query.value(6).toInt();
-    record.FCariAdi = query.value(7).toString();
-    record.Fcarikod = query.value(8).toString();
-    record.FSaticiNo = query.value(9).toInt();
-    record.FSaticiAdi = query.value(10).toString();
-    record.FSaticiMail = query.value(11).toString();
-    record.FSaticiTelefon = query.value(12).toString();
     record.FVarmi = true;
+    // Only the user bound to the computer, signed in on this connection, sees the record; anyone
+    // else learns that the computer is registered and nothing more, so the client's comparison
+    // of name and password fails as for a wrong password.
+    const int sirano = query.value(0).toInt();
+    if (!identity.user || identity.user->sirano != sirano)
+        return record;
+    record.FSirano = sirano;
+    record.FADI = query.value(1).toString();
+    record.FSIFRE = identity.password;
+    record.FKullanicimail = query.value(2).toString();
+    record.FMusteriTipi = query.value(3).toInt();
+    record.FAKTIF = query.value(4).toInt();
+    record.FCARINO = query.value(5).toInt();
+    record.FCariAdi = query.value(6).toString();
+    record.Fcarikod = query.value(7).toString();
+    record.FSaticiNo = query.value(8).toInt();
+    record.FSaticiAdi = query.value(9).toString();
+    record.FSaticiMail = query.value(10).toString();
+    record.FSaticiTelefon = query.value(11).toString();
     return record;
 }
 
@@ -69,12 +76,11 @@ namespace loginmethods {
 
 void AddHandlers(MethodRegistry &registry)
 {
-    registry.Add("BuyukGetir", [](CallContext &c, const QJsonArray &p) {
-        return MethodReply{RecordToJson(BuyukGetir(c.db, wire::ToText(p[0]), c.clientVersion)), {}};
+    registry.Add("BuyukGetir", AccessRule::BeforeSignIn(), [](CallContext &c, const QJsonArray &p) {
+        return MethodReply{RecordToJson(BuyukGetir(c.db, wire::ToText(p[0]), c.clientVersion, c.identity)), {}};
     });
-    registry.Add("BalonGetir", [](CallContext &c, const QJsonArray &p) {
-        const auto bilgi = RecordFromJson<TSonucBilgisi>(p[0]);
-        return MethodReply{wire::TableToJson(BalonGetir(c.db, bilgi.FCARINO)), {}};
+    registry.Add("BalonGetir", AccessRule::LoginRecord(0), [](CallContext &c, const QJsonArray &) {
+        return MethodReply{wire::TableToJson(BalonGetir(c.db, c.carino)), {}};
     });
 }
 

@@ -46,13 +46,13 @@ namespace lookupmethods {
 
 void AddHandlers(MethodRegistry &registry)
 {
-    registry.Add("TeslimVer", [](CallContext &c, const QJsonArray &) {
+    registry.Add("TeslimVer", AccessRule::AnyUser(), [](CallContext &c, const QJsonArray &) {
         return MethodReply{wire::TableToJson(TeslimVer(c.db)), {}};
     });
-    registry.Add("KargoVer", [](CallContext &c, const QJsonArray &) {
+    registry.Add("KargoVer", AccessRule::AnyUser(), [](CallContext &c, const QJsonArray &) {
         return MethodReply{wire::TableToJson(KargoVer(c.db)), {}};
     });
-    registry.Add("KargolarVer", [](CallContext &c, const QJsonArray &p) {
+    registry.Add("KargolarVer", AccessRule::AnyUser(), [](CallContext &c, const QJsonArray &p) {
         return MethodReply{wire::TableToJson(KargolarVer(c.db, wire::ToInt32(p[0]))), {}};
     });
 }

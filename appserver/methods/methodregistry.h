@@ -1,5 +1,8 @@
 #pragma once
 
+#include "appserver/auth/connectionidentity.h"
+#include "appserver/methods/accessrule.h"
+
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonValue>
@@ -16,6 +19,11 @@ struct CallContext
     // Pushes a message on the notification channels of one customer (0: of every client).
     std::function<void(int carino, const QJsonValue &message)> notify;
     int clientVersion; // the client version this run expects (--client-version)
+    const ConnectionIdentity &identity; // who the connection signed in as
+    int carino; // the customer the call acts for, as the access rule checked it; 0 when it names none
+
+    // The signed-in user; only for handlers whose rule requires one.
+    const Caller &User() const { return *identity.user; }
 };
 
 struct MethodReply
@@ -24,23 +32,30 @@ struct MethodReply
     QJsonArray out;                             // the out parameters in catalogue order
 };
 
-// Arguments arrive already checked against the catalogue.
+// Arguments arrive already checked against the catalogue and the access rule.
 using MethodHandler = std::function<MethodReply(CallContext &, const QJsonArray &params)>;
 
-// The server methods by name; each area of methods/ adds its own.
+struct RegisteredMethod
+{
+    AccessRule rule;
+    MethodHandler handler;
+};
+
+// The server methods by name, each with its access rule; each area of methods/ adds its own.
 class MethodRegistry
 {
 public:
-    void Add(const QString &name, MethodHandler handler) { m_handlers.insert(name, std::move(handler)); }
-    const MethodHandler *Find(QStringView name) const
+    // Throws std::logic_error when the rule does not fit the method's catalogue row.
+    void Add(const QString &name, AccessRule rule, MethodHandler handler);
+    const RegisteredMethod *Find(QStringView name) const
     {
-        const auto it = m_handlers.constFind(name.toString());
-        return it == m_handlers.cend() ? nullptr : &it.value();
+        const auto it = m_methods.constFind(name.toString());
+        return it == m_methods.cend() ? nullptr : &it.value();
     }
-    QStringList Names() const { return m_handlers.keys(); }
+    QStringList Names() const { return m_methods.keys(); }
 
 private:
-    QHash<QString, MethodHandler> m_handlers;
+    QHash<QString, RegisteredMethod> m_methods;
 };
 
 const MethodRegistry &ServerMethods();

@@ -3,7 +3,7 @@
 
 #include "appserver/db/query.h"
 #include "appserver/db/transaction.h"
-#include "appserver/methods/customers.h"
+#include "appserver/methods/invalidvalue.h"
 #include "appserver/methods/methodregistry.h"
 #include "platform/wire/values.h"
 
@@ -40,9 +40,10 @@ bool IsRetryOfLatestOrder(const QSqlDatabase &db, const SiparisIstegi &request)
 
 SiparisSonucu SiparisKaydet(const QSqlDatabase &db, const SiparisIstegi &request)
 {
+    if (request.aciklama.size() > MaxAciklama)
+        throw InvalidValue(QStringLiteral("Sipariş notu en fazla %1 karakter olabilir.").arg(MaxAciklama));
     Transaction transaction(db);
-    const auto caller = customers::FindCaller(db, request.verenid);
-    if (!caller || !customers::MayActFor(db, *caller, request.carino) || !ValidChoices(db, request))
+    if (!ValidChoices(db, request))
         return {};
 
     const QVariant selected = Scalar(db, "SELECT COUNT(*) FROM sepet WHERE carino = ? AND sec = 1", {request.carino});
@@ -73,17 +74,19 @@ namespace ordermethods {
 
 void AddHandlers(MethodRegistry &registry)
 {
-    registry.Add("SiparisKaydet", [](CallContext &c, const QJsonArray &p) {
+    // _verenid (the 6th) is not looked at: the order is placed by the connection's user.
+    registry.Add("SiparisKaydet", AccessRule::LoginRecord(0).AndCustomer(1), [](CallContext &c, const QJsonArray &p) {
         SiparisIstegi request;
-        request.carino = wire::ToInt32(p[1]);
+        request.carino = c.carino;
         request.teslimId = wire::ToInt32(p[2]);
         request.kargoTurId = wire::ToInt32(p[3]);
         request.aciklama = wire::ToText(p[4]);
-        request.verenid = wire::ToInt32(p[5]);
+        request.verenid = c.User().sirano;
         request.kargoFirmaId = wire::ToInt32(p[6]);
         const SiparisSonucu result = SiparisKaydet(c.db, request);
         if (result.siparisNo != 0 && c.notify)
-            c.notify(request.carino, QJsonObject{{"siparis", result.siparisNo}, {"durum", OrderStateText(OrderState::Received)}});
+            c.notify(request.carino, QJsonObject{{"siparis", result.siparisNo},
+                                                 {"durum", OrderStateText(OrderState::Received)}});
         return MethodReply{result.kaydedildi, {}};
     });
 }

@@ -56,16 +56,19 @@ MethodReply Banner(CallContext &c, BannerYeri yer)
 
 void AddHandlers(MethodRegistry &registry)
 {
-    registry.Add("KayanYaziGetir", [](CallContext &c, const QJsonArray &) {
+    registry.Add("KayanYaziGetir", AccessRule::AnyUser(), [](CallContext &c, const QJsonArray &) {
         return MethodReply{KayanYaziGetir(c.db), {}};
     });
-    registry.Add("BannerResimVer", [](CallContext &c, const QJsonArray &) { return Banner(c, BannerYeri::UstSag); });
-    registry.Add("BannerResimVer2", [](CallContext &c, const QJsonArray &) { return Banner(c, BannerYeri::Serit); });
-    registry.Add("BannerResimVer3", [](CallContext &c, const QJsonArray &) { return Banner(c, BannerYeri::Alt); });
-    registry.Add("AcilisReklamAdet", [](CallContext &c, const QJsonArray &) {
+    registry.Add("BannerResimVer", AccessRule::AnyUser(),
+                 [](CallContext &c, const QJsonArray &) { return Banner(c, BannerYeri::UstSag); });
+    registry.Add("BannerResimVer2", AccessRule::AnyUser(),
+                 [](CallContext &c, const QJsonArray &) { return Banner(c, BannerYeri::Serit); });
+    registry.Add("BannerResimVer3", AccessRule::AnyUser(),
+                 [](CallContext &c, const QJsonArray &) { return Banner(c, BannerYeri::Alt); });
+    registry.Add("AcilisReklamAdet", AccessRule::AnyUser(), [](CallContext &c, const QJsonArray &) {
         return MethodReply{AcilisReklamAdet(c.db), {}};
     });
-    registry.Add("AcilisREklamVer", [](CallContext &c, const QJsonArray &p) {
+    registry.Add("AcilisREklamVer", AccessRule::AnyUser(), [](CallContext &c, const QJsonArray &p) {
         const std::optional<TAcilisEkran> ekran = AcilisREklamVer(c.db, wire::ToInt32(p[0]));
         if (!ekran)
             throw std::runtime_error("Bu sırada bir reklam yok.");

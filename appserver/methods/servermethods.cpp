@@ -1,5 +1,6 @@
 #include "appserver/methods/methodregistry.h"
 
+#include "appserver/methods/authorisation.h"
 #include "appserver/methods/basketmethods.h"
 #include "appserver/methods/loginmethods.h"
 #include "appserver/methods/lookupmethods.h"
@@ -14,10 +15,10 @@ namespace {
 
 void AddDiagnosticHandlers(MethodRegistry &registry)
 {
-    registry.Add("EchoString", [](CallContext &, const QJsonArray &p) {
+    registry.Add("EchoString", AccessRule::AnyUser(), [](CallContext &, const QJsonArray &p) {
         return MethodReply{wire::ToText(p[0]), {}};
     });
-    registry.Add("ReverseString", [](CallContext &, const QJsonArray &p) {
+    registry.Add("ReverseString", AccessRule::AnyUser(), [](CallContext &, const QJsonArray &p) {
         QList<uint> codePoints = wire::ToText(p[0]).toUcs4();
         std::reverse(codePoints.begin(), codePoints.end());
         return MethodReply{QString::fromUcs4(reinterpret_cast<const char32_t *>(codePoints.constData()),
@@ -40,6 +41,12 @@ MethodRegistry Build()
 }
 
 } // namespace
+
+void MethodRegistry::Add(const QString &name, AccessRule rule, MethodHandler handler)
+{
+    authorisation::CheckAgainstCatalogue(name, rule);
+    m_methods.insert(name, RegisteredMethod{std::move(rule), std::move(handler)});
+}
 
 const MethodRegistry &ServerMethods()
 {

@@ -3,12 +3,10 @@
 #include "appserver/db/query.h"
 #include "appserver/db/searchkey.h"
 #include "appserver/methods/customers.h"
-#include "appserver/methods/pricing.h"
 #include "appserver/methods/methodregistry.h"
+#include "appserver/methods/pricing.h"
 #include "appserver/methods/tablebuilder.h"
 #include "platform/wire/values.h"
-#include "protocol/recordjson.h"
-#include "protocol/tsonucbilgisi.h"
 
 #include <QHash>
 #include <QSet>
@@ -182,11 +180,10 @@ namespace stockmethods {
 
 void AddHandlers(MethodRegistry &registry)
 {
-    registry.Add("StokAraGetir", [](CallContext &c, const QJsonArray &p) {
-        const auto bilgi = RecordFromJson<TSonucBilgisi>(p[1]);
-        return MethodReply{wire::TableToJson(StokAraGetir(c.db, wire::ToText(p[0]), bilgi.FCARINO)), {}};
+    registry.Add("StokAraGetir", AccessRule::LoginRecord(1), [](CallContext &c, const QJsonArray &p) {
+        return MethodReply{wire::TableToJson(StokAraGetir(c.db, wire::ToText(p[0]), c.carino)), {}};
     });
-    registry.Add("ResimVer5", [](CallContext &c, const QJsonArray &p) {
+    registry.Add("ResimVer5", AccessRule::AnyUser(), [](CallContext &c, const QJsonArray &p) {
         const QByteArray jpeg = ResimVer5(c.db, wire::ToInt32(p[0]));
         return MethodReply{wire::StreamToJson(jpeg), {qint64(jpeg.size())}};
     });

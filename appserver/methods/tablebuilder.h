@@ -4,6 +4,7 @@
 
 #include <QVariant>
 
+#include <cmath>
 #include <initializer_list>
 
 // Builds a result table column by column, then row by row in the same order.
@@ -32,10 +33,14 @@ private:
     QList<MemTable::Field> m_fields;
 };
 
+// A number without a form on the wire (an infinity, NaN) becomes an empty cell, so that one
+// bad stored row never makes a whole result unreadable.
 inline void AppendValues(MemTable &table, std::initializer_list<QVariant> values)
 {
     const int row = table.AppendRow();
     int column = 0;
-    for (const QVariant &value : values)
-        table.SetValue(row, column++, value);
+    for (const QVariant &value : values) {
+        const bool unwritable = value.typeId() == QMetaType::Double && !std::isfinite(value.toDouble());
+        table.SetValue(row, column++, unwritable ? QVariant() : value);
+    }
 }

@@ -1,7 +1,10 @@
 #include "appserver/net/calldispatcher.h"
 
+#include "appserver/auth/passwordhash.h"
 #include "appserver/db/database.h"
 #include "appserver/db/dberror.h"
+#include "appserver/methods/authorisation.h"
+#include "appserver/methods/invalidvalue.h"
 #include "appserver/methods/methodregistry.h"
 #include "appserver/net/calllog.h"
 #include "appserver/net/notificationhub.h"
@@ -25,6 +28,8 @@ CallDispatcher::CallDispatcher(Database &database, NotificationHub &hub, int wor
 {
     m_pool.setMaxThreadCount(workers);
     m_pool.setExpiryTimeout(-1); // workers keep their database connection for the whole run
+    m_passwordPool.setMaxThreadCount(passwordhash::MaxConcurrent);
+    m_passwordPool.setExpiryTimeout(-1);
 }
 
 CallDispatcher::~CallDispatcher()
@@ -34,29 +39,69 @@ CallDispatcher::~CallDispatcher()
 
 void CallDispatcher::WaitForWorkers()
 {
+    m_passwordPool.waitForDone();
     m_pool.waitForDone();
 }
 
-void CallDispatcher::Submit(QObject *receiver, const QJsonObject &call, ReplySink sink)
+void CallDispatcher::Submit(QObject *receiver, const QJsonObject &call, const ConnectionIdentity &identity,
+                            ReplySink sink)
 {
-    Pending pending{receiver, call, std::move(sink)};
-    if (m_running < m_workers)
+    auto reply = std::make_shared<QJsonObject>();
+    Run(
+        receiver, Lane::Calls,
+        [this, call, identity, reply](const QSqlDatabase &db) { *reply = Execute(db, call, identity); },
+        [reply, sink = std::move(sink)]() { sink(*reply); });
+}
+
+void CallDispatcher::Run(QObject *receiver, Lane lane, Work work, std::function<void()> done)
+{
+    Pending pending{receiver, std::move(work), std::move(done)};
+    if (lane == Lane::Passwords) {
+        ++m_passwordJobs;
+        Launch(m_passwordPool, std::move(pending), &CallDispatcher::PasswordJobFinished);
+    } else if (m_running < m_workers) {
         Start(std::move(pending));
-    else
+    } else {
         m_waiting.enqueue(std::move(pending));
+    }
 }
 
 void CallDispatcher::Start(Pending pending)
 {
     ++m_running;
-    m_pool.start([this, pending = std::move(pending)]() mutable {
-        const QJsonObject reply = Execute(pending.call);
-        QMetaObject::invokeMethod(this, [this, pending = std::move(pending), reply]() {
-            if (pending.receiver)
-                pending.sink(reply);
-            Finished();
-        }, Qt::QueuedConnection);
+    Launch(m_pool, std::move(pending), &CallDispatcher::Finished);
+}
+
+void CallDispatcher::Launch(QThreadPool &pool, Pending pending, void (CallDispatcher::*finished)())
+{
+    pool.start([this, finished, pending = std::move(pending)]() mutable {
+        pending.work(WorkerConnection());
+        QMetaObject::invokeMethod(
+            this,
+            [this, finished, pending = std::move(pending)]() {
+                if (pending.receiver)
+                    pending.done();
+                (this->*finished)();
+            },
+            Qt::QueuedConnection);
     });
+}
+
+void CallDispatcher::PasswordJobFinished()
+{
+    --m_passwordJobs;
+    if (Idle())
+        emit BecameIdle();
+}
+
+QSqlDatabase CallDispatcher::WorkerConnection()
+{
+    try {
+        return m_database.Connection();
+    } catch (const DbError &error) {
+        LogLine(QStringLiteral("database: ") + QString::fromUtf8(error.what()));
+        return {}; // the job's first statement fails with a DbError of its own
+    }
 }
 
 void CallDispatcher::Finished()
@@ -71,7 +116,7 @@ void CallDispatcher::Finished()
         emit BecameIdle();
 }
 
-QJsonObject CallDispatcher::Execute(const QJsonObject &call)
+QJsonObject CallDispatcher::Execute(const QSqlDatabase &db, const QJsonObject &call, const ConnectionIdentity &identity)
 {
     const QJsonValue id = call.value("id");
     const QString name = call.value("method").toString().section(u'.', 1);
@@ -80,17 +125,23 @@ QJsonObject CallDispatcher::Execute(const QJsonObject &call)
     QJsonObject reply;
     QString outcome = QStringLiteral("ok");
     try {
-        const MethodHandler *handler = ServerMethods().Find(name);
-        if (!handler)
+        const RegisteredMethod *method = ServerMethods().Find(name);
+        if (!method)
             throw std::runtime_error(("TServerMethods1." + name + " is not implemented by this server").toStdString());
-        CallContext context{m_database.Connection(), [this](int carino, const QJsonValue &message) {
-                                m_hub.Push(carino, message);
-                            },
-                            m_clientVersion};
-        const MethodReply result = (*handler)(context, call.value("params").toArray());
+        const QJsonArray params = call.value("params").toArray();
+        const int carino = authorisation::Authorise(db, identity, method->rule, params);
+        CallContext context{db, [this](int customer, const QJsonValue &message) { m_hub.Push(customer, message); },
+                            m_clientVersion, identity, carino};
+        const MethodReply result = method->handler(context, params);
         reply = {{"id", id}, {"out", result.out}};
         if (!result.result.isUndefined())
             reply.insert("result", result.result);
+    } catch (const AccessDenied &refusal) {
+        outcome = QStringLiteral("refused: ") + QString::fromUtf8(refusal.what());
+        reply = ErrorReply(id, "EServerError", QString::fromUtf8(refusal.what()));
+    } catch (const InvalidValue &invalid) {
+        outcome = QStringLiteral("invalid value: ") + QString::fromUtf8(invalid.what());
+        reply = ErrorReply(id, "EServerError", QString::fromUtf8(invalid.what()));
     } catch (const wire::ProtocolError &error) {
         outcome = QStringLiteral("protocol error: ") + error.Text();
         reply = ErrorReply(id, "EProtocolError", error.Text());
@@ -101,6 +152,7 @@ QJsonObject CallDispatcher::Execute(const QJsonObject &call)
         outcome = QStringLiteral("error: ") + QString::fromUtf8(error.what());
         reply = ErrorReply(id, "EServerError", QString::fromUtf8(error.what()));
     }
-    LogCall(name, timer.elapsed(), outcome);
+    const QString user = identity.user ? identity.user->adi : QStringLiteral("-");
+    LogCall(name, timer.elapsed(), user + u' ' + outcome);
     return reply;
 }

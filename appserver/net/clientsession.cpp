@@ -1,48 +1,64 @@
 #include "appserver/net/clientsession.h"
 
+#include "appserver/auth/signinrequest.h"
 #include "appserver/methods/methodregistry.h"
 #include "appserver/net/calldispatcher.h"
 #include "appserver/net/calllog.h"
 #include "appserver/net/notificationhub.h"
+#include "appserver/net/outputbudget.h"
 #include "platform/wire/errors.h"
 #include "protocol/catalogue.h"
 
+#include <QDateTime>
 #include <QJsonArray>
+#include <QSslSocket>
 #include <QTcpSocket>
 
 namespace {
 
 constexpr qint64 SocketReadBuffer = 256 * 1024;
-constexpr qint64 MaxPendingOutput = 16 * 1024 * 1024;
-constexpr int IdleTimeoutMs = 10 * 60 * 1000;
 // Partial frames of all sessions together may hold this much; beyond it a session with a
 // partial frame reads no more until others finish (or its frame time-out closes it).
 constexpr qint64 PartialFrameBudget = 256 * 1024 * 1024;
 qint64 g_partialFrameBytes = 0; // sessions live on the server's thread only
 const QString ServerName = QStringLiteral("zelvan-appserver 0.1");
 const QString CommandPrefix = QStringLiteral("TServerMethods1.");
+const QString DatabaseFailed = QStringLiteral("Sunucuda bir veritabanı hatası oluştu, lütfen tekrar deneyin.");
+const QString TooManyAttempts =
+    QStringLiteral("Çok sayıda hatalı giriş denemesi yapıldı; lütfen bir dakika sonra tekrar deneyiniz.");
 
 } // namespace
 
-ClientSession::ClientSession(QTcpSocket *socket, CallDispatcher &dispatcher, NotificationHub &hub, int frameTimeoutMs,
-                             QObject *parent)
-    : QObject(parent), m_socket(socket), m_dispatcher(dispatcher), m_hub(hub), m_frameTimeoutMs(frameTimeoutMs)
+ClientSession::ClientSession(QTcpSocket *socket, SessionServices &services, QObject *parent)
+    : QObject(parent)
+    , m_socket(socket)
+    , m_services(services)
+    , m_peer(socket->peerAddress())
 {
     m_socket->setParent(this);
     // Bounded: while a call runs, unread bytes stay in the kernel and the client must wait.
     m_socket->setReadBufferSize(SocketReadBuffer);
     m_deadline.setSingleShot(true);
+    m_writeStall.setSingleShot(true);
     connect(&m_deadline, &QTimer::timeout, this, &ClientSession::DeadlinePassed);
     connect(&m_ping, &QTimer::timeout, this, &ClientSession::PingChannel);
+    connect(&m_writeStall, &QTimer::timeout, this, [this]() {
+        LogLine(QStringLiteral("%1 cut off: it stopped taking its replies").arg(m_peer.toString()));
+        Abort();
+    });
     connect(m_socket, &QTcpSocket::readyRead, this, &ClientSession::ReadAvailable);
     connect(m_socket, &QTcpSocket::bytesWritten, this, [this]() {
-        if (m_socket->bytesToWrite() < MaxPendingOutput)
-            ReadAvailable();
+        AccountOutput();
+        ReadAvailable();
     });
+    if (auto *tls = qobject_cast<QSslSocket *>(m_socket))
+        connect(tls, &QSslSocket::encryptedBytesWritten, this, &ClientSession::AccountOutput);
+    connect(&m_services.output, &OutputBudget::Freed, this, &ClientSession::ReadAvailable);
     connect(m_socket, &QTcpSocket::disconnected, this, [this]() {
         m_state = State::Closing;
         m_deadline.stop();
         m_ping.stop();
+        m_writeStall.stop();
         emit Closed(this);
     });
     UpdateDeadline();
@@ -51,7 +67,13 @@ ClientSession::ClientSession(QTcpSocket *socket, CallDispatcher &dispatcher, Not
 ClientSession::~ClientSession()
 {
     g_partialFrameBytes -= m_accountedBytes;
-    m_hub.Remove(this);
+    m_services.output.Change(-m_queuedOutput);
+    m_services.hub.Remove(this);
+}
+
+bool ClientSession::IsIdleStranger() const
+{
+    return !IsSignedIn() && !m_busy && (m_state == State::Hello || m_state == State::Calls);
 }
 
 void ClientSession::AccountBufferedBytes()
@@ -59,6 +81,18 @@ void ClientSession::AccountBufferedBytes()
     const qint64 buffered = m_reader.Buffered();
     g_partialFrameBytes += buffered - m_accountedBytes;
     m_accountedBytes = buffered;
+}
+
+void ClientSession::AccountOutput()
+{
+    const qint64 queued = m_socket->bytesToWrite();
+    m_services.output.Change(queued - m_queuedOutput);
+    m_queuedOutput = queued;
+    // Each step of progress gives the peer another frame time-out to take the rest.
+    if (queued > 0)
+        m_writeStall.start(m_services.frameTimeoutMs);
+    else
+        m_writeStall.stop();
 }
 
 void ClientSession::SendNotification(const QJsonValue &message)
@@ -74,9 +108,18 @@ void ClientSession::Drain()
         CloseGracefully();
 }
 
+void ClientSession::Abort()
+{
+    m_socket->abort();
+    if (m_state != State::Closing) {
+        m_state = State::Closing;
+        emit Closed(this);
+    }
+}
+
 bool ClientSession::MayProcess() const
 {
-    return !m_busy && !m_draining && m_state != State::Closing && m_socket->bytesToWrite() < MaxPendingOutput;
+    return !m_busy && !m_draining && m_state != State::Closing && m_queuedOutput == 0 && !m_services.output.Exhausted();
 }
 
 void ClientSession::ReadAvailable()
@@ -115,13 +158,17 @@ void ClientSession::ProcessFrames()
 
 void ClientSession::UpdateDeadline()
 {
+    const int helloWaitMs = qMin(m_services.frameTimeoutMs, MaxHelloWaitMs);
     if (m_state == State::Closing || m_busy) {
         m_deadline.stop();
-    } else if (m_state == State::Hello || m_reader.Buffered() > 0) {
-        if (!m_deadline.isActive() || m_deadline.interval() != m_frameTimeoutMs)
-            m_deadline.start(m_frameTimeoutMs);
+    } else if (m_state == State::Hello) {
+        if (!m_deadline.isActive())
+            m_deadline.start(helloWaitMs);
+    } else if (m_reader.Buffered() > 0) {
+        if (!m_deadline.isActive() || m_deadline.interval() != m_services.frameTimeoutMs)
+            m_deadline.start(m_services.frameTimeoutMs);
     } else if (m_state == State::Calls) {
-        m_deadline.start(IdleTimeoutMs);
+        m_deadline.start(IsSignedIn() ? SignedInIdleMs : NotSignedInIdleMs);
     } else {
         m_deadline.stop();
     }
@@ -133,7 +180,7 @@ void ClientSession::DeadlinePassed()
         CloseGracefully();
         return;
     }
-    FailAndClose(QStringLiteral("The frame did not arrive within %1 ms").arg(m_frameTimeoutMs));
+    FailAndClose(QStringLiteral("The frame did not arrive within %1 ms").arg(m_deadline.interval()));
 }
 
 void ClientSession::HandleFrame(const QJsonObject &frame)
@@ -142,6 +189,7 @@ void ClientSession::HandleFrame(const QJsonObject &frame)
     case State::Hello: HandleHello(frame); break;
     case State::Calls: HandleCall(frame); break;
     case State::Channel: HandleChannelFrame(frame); break;
+    case State::SigningIn:
     case State::Closing: break;
     }
 }
@@ -152,15 +200,102 @@ void ClientSession::HandleHello(const QJsonObject &frame)
         FailAndClose(QStringLiteral("Unsupported handshake: context \"datasnap/\" and protocol 1 are served"));
         return;
     }
-    Send({{"hello", "ok"}, {"protocol", 1}, {"server", ServerName}});
-    if (frame.contains("channel")) {
-        m_state = State::Channel;
-        const QJsonValue carino = frame.value("carino");
-        m_hub.Add(this, carino.isString() ? carino.toString().toInt() : carino.toInt(0));
-        m_ping.start(qMax(1000, m_frameTimeoutMs / 2));
+    auto request = std::make_shared<SignInRequest>(frame);
+    if (request->HasCredentials()) {
+        BeginSignIn(std::move(request));
+    } else if (request->IsChannel()) {
+        FailAndClose(QStringLiteral("A notification channel needs a session token or a password"));
     } else {
         m_state = State::Calls;
+        CompleteHello(request, QStringLiteral("none"));
     }
+}
+
+void ClientSession::BeginSignIn(std::shared_ptr<SignInRequest> request)
+{
+    m_state = State::SigningIn;
+    m_busy = true;
+    m_deadline.stop();
+    std::optional<LoginLimiter::Ticket> ticket;
+    if (request->ByPassword()) {
+        ticket =
+            m_services.limiter.Begin(request->ComputerId(), m_peer.toString(), QDateTime::currentMSecsSinceEpoch());
+        if (!ticket) {
+            LogLine(QStringLiteral("sign-in refused, too many attempts: user %1 from %2")
+                        .arg(request->User(), m_peer.toString()));
+            // Answered at once: the password was not looked at, and the connection is free to go.
+            CompleteHello(request, QStringLiteral("limited"));
+            return;
+        }
+    }
+    const CallDispatcher::Lane lane =
+        request->ByPassword() ? CallDispatcher::Lane::Passwords : CallDispatcher::Lane::Calls;
+    m_services.dispatcher.Run(
+        this, lane, [request](const QSqlDatabase &db) { request->Run(db); },
+        [this, request, ticket]() { SignInFinished(request, ticket); });
+}
+
+void ClientSession::SignInFinished(const std::shared_ptr<SignInRequest> &request,
+                                   const std::optional<LoginLimiter::Ticket> &ticket)
+{
+    if (m_state == State::Closing)
+        return;
+    if (request->Failed()) {
+        LogLine(QStringLiteral("sign-in not checked, the database failed: user %1 from %2")
+                    .arg(request->User(), m_peer.toString()));
+        CompleteHello(request, QStringLiteral("error"));
+        return;
+    }
+    if (!request->Accepted()) {
+        if (ticket)
+            LogLine(QStringLiteral("sign-in failed: user %1 from %2").arg(request->User(), m_peer.toString()));
+        QTimer::singleShot(FailedSignInDelayMs, this,
+                           [this, request]() { CompleteHello(request, QStringLiteral("failed")); });
+        return;
+    }
+    if (ticket)
+        m_services.limiter.Succeeded(*ticket);
+    CompleteHello(request, QStringLiteral("ok"));
+}
+
+void ClientSession::CompleteHello(const std::shared_ptr<SignInRequest> &request, const QString &status)
+{
+    m_busy = false;
+    if (m_state == State::Closing)
+        return;
+    if (request->IsChannel()) {
+        if (status != QLatin1String("ok") || !request->ChannelAllowed()) {
+            FailAndClose(QStringLiteral("The notification channel was refused: sign in with a session token of a "
+                                        "user who may hear the customer it names"));
+            return;
+        }
+        m_state = State::Channel;
+        Send({{"hello", "ok"}, {"protocol", 1}, {"server", ServerName}, {"auth", status}});
+        m_services.hub.Add(this, request->ChannelCustomer());
+        m_ping.start(qMax(1000, m_services.frameTimeoutMs / 2));
+        return;
+    }
+    QJsonObject reply{{"hello", "ok"}, {"protocol", 1}, {"server", ServerName}, {"auth", status}};
+    if (status == QLatin1String("ok")) {
+        m_identity = {request->Accepted(), request->ComputerId(), request->SignedInPassword()};
+        reply.insert("user", m_identity.user->adi);
+        if (!request->NewToken().isEmpty())
+            reply.insert("token", request->NewToken());
+    } else if (status == QLatin1String("limited")) {
+        reply.insert("message", TooManyAttempts);
+    } else if (status == QLatin1String("error")) {
+        reply.insert("message", DatabaseFailed);
+    }
+    m_state = State::Calls;
+    Send(reply);
+    if (IsSignedIn())
+        emit SignedIn(this);
+    if (m_draining) {
+        CloseGracefully();
+        return;
+    }
+    UpdateDeadline();
+    ReadAvailable();
 }
 
 void ClientSession::HandleCall(const QJsonObject &frame)
@@ -201,8 +336,8 @@ void ClientSession::HandleCall(const QJsonObject &frame)
     }
     m_busy = true;
     m_deadline.stop();
-    m_dispatcher.Submit(this, {{"id", id}, {"method", command}, {"params", params}},
-                        [this](const QJsonObject &reply) { CallFinished(reply); });
+    m_services.dispatcher.Submit(this, {{"id", id}, {"method", command}, {"params", params}}, m_identity,
+                                 [this](const QJsonObject &reply) { CallFinished(reply); });
 }
 
 void ClientSession::CallFinished(const QJsonObject &reply)
@@ -221,7 +356,7 @@ void ClientSession::CallFinished(const QJsonObject &reply)
 
 void ClientSession::HandleAdmin(const QJsonObject &frame)
 {
-    if (!m_socket->peerAddress().isLoopback()) {
+    if (!m_peer.isLoopback()) {
         FailAndClose(QStringLiteral("Administration is accepted over loopback only"));
         return;
     }
@@ -230,7 +365,7 @@ void ClientSession::HandleAdmin(const QJsonObject &frame)
         return;
     }
     const QJsonValue message = frame.contains("notify") ? frame.value("notify") : QJsonValue(true);
-    const int reached = m_hub.Deliver(frame.value("carino").toInt(0), message);
+    const int reached = m_services.hub.Deliver(frame.value("carino").toInt(0), message);
     LogCall(QStringLiteral("admin notify"), 0, QStringLiteral("%1 channel(s)").arg(reached));
     Send({{"admin", "ok"}, {"channels", reached}});
 }
@@ -249,8 +384,8 @@ void ClientSession::HandleChannelFrame(const QJsonObject &frame)
 void ClientSession::PingChannel()
 {
     if (m_awaitingPong) {
-        LogLine(QStringLiteral("channel %1 dropped: no answer to a ping").arg(m_socket->peerAddress().toString()));
-        m_socket->abort();
+        LogLine(QStringLiteral("channel %1 dropped: no answer to a ping").arg(m_peer.toString()));
+        Abort();
         return;
     }
     m_awaitingPong = true;
@@ -267,6 +402,7 @@ void ClientSession::Send(const QJsonObject &frame)
                                    {"error", QJsonObject{{"class", "EServerError"}, {"message", error.Text()}}}});
     }
     m_socket->write(bytes);
+    AccountOutput();
 }
 
 void ClientSession::ReplyError(const QJsonValue &id, const QString &errorClass, const QString &message)
@@ -294,6 +430,6 @@ void ClientSession::CloseGracefully()
     m_state = State::Closing;
     m_ping.stop();
     // A peer that does not take the last bytes is cut off after one frame time-out.
-    QTimer::singleShot(m_frameTimeoutMs, m_socket, &QTcpSocket::abort);
+    QTimer::singleShot(m_services.frameTimeoutMs, m_socket, &QTcpSocket::abort);
     m_socket->disconnectFromHost();
 }

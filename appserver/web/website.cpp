@@ -4,11 +4,11 @@
 #include "appserver/db/dberror.h"
 #include "appserver/db/query.h"
 #include "appserver/methods/stockmethods.h"
+#include "appserver/web/guardedlistener.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSslCertificate>
-#include <QSslKey>
+#include <QSslServer>
 #include <QUrlQuery>
 
 namespace {
@@ -29,8 +29,10 @@ QString QueryValue(const QHttpServerRequest &request, const QString &key)
 
 } // namespace
 
-WebSite::WebSite(Database &database, QString updateFile)
-    : m_database(database), m_updateFile(std::move(updateFile))
+WebSite::WebSite(Database &database, QString updateFile, int requestTimeoutMs)
+    : m_database(database)
+    , m_updateFile(std::move(updateFile))
+    , m_requestTimeoutMs(requestTimeoutMs)
 {
     AddPlainRoutes();
     m_tls.route("/qorvankart.html", [](const QHttpServerRequest &request) { return PaymentPage(request); });
@@ -48,37 +50,39 @@ void WebSite::AddPlainRoutes()
     });
     m_plain.route("/resimgoster.ashx", [this](const QHttpServerRequest &request) { return Picture(request); });
     m_plain.route("/formmailgonder.aspx", [this](const QHttpServerRequest &request) { return RequestForm(request); });
-    m_plain.route("/exe/TorvexSetup.exe", [this]() { return UpdateFile(); });
+    // The longer path first: a route's path also matches the paths it starts.
+    m_plain.route("/exe/TorvexSetup.exe.sig", [this]() { return UpdateFile(m_updateFile + QStringLiteral(".sig")); });
+    m_plain.route("/exe/TorvexSetup.exe", [this]() { return UpdateFile(m_updateFile); });
     m_plain.route("/", [this]() { return StartPage(); });
 }
 
-bool WebSite::Listen(quint16 port, QString *error)
+bool WebSite::Listen(const QHostAddress &address, quint16 port, QString *error)
 {
-    m_port = m_plain.listen(QHostAddress::Any, port);
-    if (m_port == 0)
-        *error = QStringLiteral("the web port %1 cannot be opened").arg(port);
+    m_port = Bind(m_plain, new GuardedListener<QTcpServer>(m_requestTimeoutMs), address, port, error);
     return m_port != 0;
 }
 
-bool WebSite::ListenTls(quint16 port, const QString &certificateFile, const QString &keyFile, QString *error)
+bool WebSite::ListenTls(const QHostAddress &address, quint16 port, const QSslConfiguration &tls, QString *error)
 {
-    QFile certificate(certificateFile);
-    QFile key(keyFile);
-    if (!certificate.open(QIODevice::ReadOnly) || !key.open(QIODevice::ReadOnly)) {
-        *error = QStringLiteral("the TLS port needs --tls-cert and --tls-key files that can be read");
-        return false;
-    }
-    const QSslCertificate cert(&certificate, QSsl::Pem);
-    const QSslKey privateKey(&key, QSsl::Rsa, QSsl::Pem);
-    if (cert.isNull() || privateKey.isNull()) {
-        *error = QStringLiteral("the TLS certificate or key is not a PEM RSA pair");
-        return false;
-    }
-    m_tls.sslSetup(cert, privateKey);
-    m_tlsPort = m_tls.listen(QHostAddress::Any, port);
-    if (m_tlsPort == 0)
-        *error = QStringLiteral("the TLS port %1 cannot be opened").arg(port);
+    auto *listener = new GuardedListener<QSslServer>(m_requestTimeoutMs);
+    listener->setSslConfiguration(tls);
+    m_tlsPort = Bind(m_tls, listener, address, port, error);
     return m_tlsPort != 0;
+}
+
+quint16 WebSite::Bind(QHttpServer &http, QTcpServer *listener, const QHostAddress &address, quint16 port,
+                      QString *error)
+{
+    listener->setParent(&http);
+    if (!listener->listen(address, port)) {
+        *error = QStringLiteral("the web port %1:%2 cannot be opened: %3")
+                     .arg(address.toString())
+                     .arg(port)
+                     .arg(listener->errorString());
+        return 0;
+    }
+    http.bind(listener);
+    return listener->serverPort();
 }
 
 QHttpServerResponse WebSite::Picture(const QHttpServerRequest &request)
@@ -126,11 +130,11 @@ QHttpServerResponse WebSite::RequestForm(const QHttpServerRequest &request)
                     .arg(id.toHtmlEscaped()));
 }
 
-QHttpServerResponse WebSite::UpdateFile()
+QHttpServerResponse WebSite::UpdateFile(const QString &path) const
 {
-    if (m_updateFile.isEmpty() || !QFileInfo(m_updateFile).isFile())
+    if (m_updateFile.isEmpty() || !QFileInfo(path).isFile())
         return QHttpServerResponse(QHttpServerResponse::StatusCode::NotFound);
-    QHttpServerResponse response = QHttpServerResponse::fromFile(m_updateFile);
+    QHttpServerResponse response = QHttpServerResponse::fromFile(path);
     response.setHeader("Content-Type", "application/octet-stream");
     return response;
 }

@@ -12,6 +12,7 @@
 #include "platform/ui/async.h"
 #include "platform/ui/badgetabwidget.h"
 #include "platform/ui/mesajgoster.h"
+#include "platform/wire/transportsecurity.h"
 #include "protocol/kimlik.h"
 
 #include <QAction>
@@ -31,6 +32,18 @@ const QString CikisSorusu = QStringLiteral("Programdan Çıkmak İstiyor musunuz
 constexpr int MesajFontuBoyutu = 15;
 
 const QStringList SiparisKolonlari = {"KALAN", "ALINANSIPARIS", "VERILENSIPARIS"};
+
+// The program's own server: the build's host and port, over TLS with the build's authority.
+wire::Connection ProgramBaglantisi()
+{
+    wire::Connection baglanti;
+    baglanti.SetParam(QStringLiteral("HostName"), QString::fromUtf8(endpoints::SunucuHost));
+    baglanti.SetParam(QStringLiteral("Port"), QString::fromLatin1(endpoints::SunucuPort));
+    baglanti.SetParam(QString::fromLatin1(wire::EncryptionParam), QStringLiteral("tls"));
+    baglanti.SetParam(QString::fromLatin1(wire::AuthorityParam),
+                      QString::fromUtf8(endpoints::SunucuSertifikaOtoritesi));
+    return baglanti;
+}
 
 void KolonuAyarla(GridView *grid, const QString &field, bool gorunsun)
 {
@@ -76,7 +89,7 @@ void TForm1::FormCreate()
     _acilisgoruldu = false;
     BasliklariKur();
     KimlikBilgileriniAl();
-    SunucuAdresiniKur(QString::fromUtf8(endpoints::SunucuHost), QString::fromLatin1(endpoints::SunucuPort));
+    SunucuBaglantisiniKur(ProgramBaglantisi());
 }
 
 void TForm1::BasliklariKur()
@@ -94,6 +107,12 @@ void TForm1::KimlikBilgileriniAl()
     sbilgi.FBilgisayarKullanici = KullaniciAdiAl();
     sbilgi.FIcip = IcIpAl();
     sbilgi.FBILGISAYARID = BilgisayarIdAl();
+}
+
+void TForm1::SunucuBaglantisiniKur(const wire::Connection &baglanti)
+{
+    bagc = baglanti.Clone();
+    ui.menuler.W1->setText(bagc.Param(QStringLiteral("HostName")));
 }
 
 void TForm1::SunucuAdresiniKur(const QString &host, const QString &port)
@@ -146,10 +165,9 @@ void TForm1::IlkYenilemeBitti()
 
 void TForm1::GeriBildirimKaydet()
 {
-    // The channel reaches the same endpoint as the shared connection.
-    m_geriBildirim = std::make_unique<TGeriBildirim>(
-        bagc.Param(QStringLiteral("HostName")), bagc.Param(QStringLiteral("Port")).toUShort(),
-        sbilgi.FCARINO, [this](const QString &text) { GeriBildirimAlQue(text); });
+    // The channel reaches the same endpoint as the shared connection, signed in as it is.
+    m_geriBildirim =
+        std::make_unique<TGeriBildirim>(bagc, sbilgi.FCARINO, [this](const QString &text) { GeriBildirimAlQue(text); });
     m_geriBildirim->Kaydet();
 }
 

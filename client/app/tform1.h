@@ -24,7 +24,9 @@ public:
     explicit TForm1(QWidget *parent = nullptr);
     ~TForm1() override;
 
-    // The application server the window talks to; start-up sets the program's own.
+    // The application server the window talks to: its endpoint, transport and sign-in, which
+    // the connection's clones share. Start-up sets the program's own (TLS, the build's authority).
+    void SunucuBaglantisiniKur(const wire::Connection &baglanti);
     void SunucuAdresiniKur(const QString &host, const QString &port);
     // The login record of this run, as the login dialog returned it: the window adapts itself
     // to the user's customer type.
@@ -39,7 +41,7 @@ public:
     DurumYenileme &Durum() { return *m_durum; }
     // Writes the user header from the login record.
     void AnaBilgiAl();
-    // Registers for server notifications on the shared connection's host and port.
+    // Registers for server notifications on the shared connection's endpoint and session.
     void GeriBildirimKaydet();
     // Queues one status refresh for a server notification; callable from any thread while
     // the window lives.

@@ -1,10 +1,11 @@
 #include "client/app/tgeribildirim.h"
 
+#include "platform/wire/connection.h"
 #include "platform/wire/notificationchannel.h"
 
-TGeriBildirim::TGeriBildirim(const QString &host, quint16 port, qint32 carino, Kuyruk geriBildirimAlQue)
-    : m_kuyruk(std::move(geriBildirimAlQue)),
-      m_kanal(std::make_unique<wire::NotificationChannel>(host, port, QString::number(carino)))
+TGeriBildirim::TGeriBildirim(const wire::Connection &baglanti, qint32 carino, Kuyruk geriBildirimAlQue)
+    : m_kuyruk(std::move(geriBildirimAlQue))
+    , m_kanal(std::make_unique<wire::NotificationChannel>(baglanti, QString::number(carino)))
 {
     // The channel acknowledges each message itself; Execute's answer is that acknowledgement.
     m_kanal->SetHandler([this](const QJsonValue &arg) { Execute(arg); });

@@ -8,6 +8,7 @@
 #include <memory>
 
 namespace wire {
+class Connection;
 class NotificationChannel;
 }
 
@@ -21,9 +22,9 @@ public:
 
     using Kuyruk = std::function<void(const QString &)>;
 
-    // host and port are the shared connection's, so the channel reaches the same endpoint;
-    // the customer number lets the server aim its messages.
-    TGeriBildirim(const QString &host, quint16 port, qint32 carino, Kuyruk geriBildirimAlQue);
+    // The channel reaches the shared connection's endpoint and signs in with its session; the
+    // customer number lets the server aim its messages.
+    TGeriBildirim(const wire::Connection &baglanti, qint32 carino, Kuyruk geriBildirimAlQue);
     ~TGeriBildirim();
 
     void Kaydet(); // opens the channel; it reconnects by itself when it drops

@@ -1,5 +1,7 @@
 #include "client/login/indirmeisi.h"
 
+#include "protocol/updatesignature.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -27,9 +29,10 @@ HttpIstegi IndirmeIstegi(const QUrl &adres)
 
 } // namespace
 
-IndirmeIsi::IndirmeIsi(QUrl adres, QString hedefYol, IptalBayragi iptal)
+IndirmeIsi::IndirmeIsi(QUrl adres, QString hedefYol, QByteArray acikAnahtar, IptalBayragi iptal)
     : adres(std::move(adres))
     , hedefYol(std::move(hedefYol))
+    , acikAnahtar(std::move(acikAnahtar))
     , iptal(std::move(iptal))
 {
 }
@@ -41,11 +44,30 @@ void IndirmeIsi::Baslat()
         emit Hata(QStringLiteral("Eski dosya silinemedi: ") + hedefYol);
         return;
     }
-    QSaveFile dosya(hedefYol);
-    if (!dosya.open(QIODevice::WriteOnly)) {
-        emit Hata(QStringLiteral("Dosya oluşturulamadı: ") + hedefYol);
+    // The signature first: without one the program is not even fetched.
+    HttpIstegi imzaIstegi = IndirmeIstegi(QUrl(adres.toString() + QStringLiteral(".sig")));
+    imzaIstegi.iptal = iptal;
+    const HttpCevabi imza = HttpGetir(imzaIstegi);
+    if (!imza.basarili || imza.govde.size() != updatesignature::SignatureBytes) {
+        emit Hata(QStringLiteral("Güncelleme dosyasının imzası alınamadı; hiçbir şey çalıştırılmadı.") +
+                  (imza.hata.isEmpty() ? QString() : QStringLiteral("\r\n") + imza.hata));
         return;
     }
+    const QString hata = IndirVeDogrula(imza.govde);
+    if (!hata.isEmpty()) {
+        emit Hata(hata);
+        return;
+    }
+    // A setup program must be runnable; on Linux a fresh file is not.
+    QFile::setPermissions(hedefYol, QFile::permissions(hedefYol) | QFileDevice::ExeOwner | QFileDevice::ExeUser);
+    emit Tamamlandi(hedefYol);
+}
+
+QString IndirmeIsi::IndirVeDogrula(const QByteArray &imza)
+{
+    QSaveFile dosya(hedefYol);
+    if (!dosya.open(QIODevice::WriteOnly))
+        return QStringLiteral("Dosya oluşturulamadı: ") + hedefYol;
     qint64 yazilan = 0;
     bool yazmaHatasi = false;
     HttpIstegi istek = IndirmeIstegi(adres);
@@ -70,10 +92,14 @@ void IndirmeIsi::Baslat()
         hata = QStringLiteral("Dosya diske yazılamadı: ") + hedefYol;
     if (!hata.isEmpty()) {
         dosya.cancelWriting();
-        emit Hata(hata);
-        return;
+        return hata;
     }
-    // A setup program must be runnable; on Linux a fresh file is not.
-    QFile::setPermissions(hedefYol, QFile::permissions(hedefYol) | QFileDevice::ExeOwner | QFileDevice::ExeUser);
-    emit Tamamlandi(hedefYol);
+    // What is checked is what was written, read back from the file that would be started.
+    QFile kurulum(hedefYol);
+    if (!kurulum.open(QIODevice::ReadOnly) || !updatesignature::Verify(acikAnahtar, kurulum.readAll(), imza)) {
+        kurulum.close();
+        QFile::remove(hedefYol);
+        return QStringLiteral("Güncelleme dosyasının imzası doğrulanamadı; dosya çalıştırılmadı.");
+    }
+    return {};
 }

@@ -130,7 +130,7 @@ void Tdosyaindir::FormActivate()
         return;
     basladi = true;
 
-    auto *is = new IndirmeIsi(QUrl(adres), KurulumDosyasi(), iptal);
+    auto *is = new IndirmeIsi(QUrl(adres), KurulumDosyasi(), imzaAnahtari, iptal);
     is->moveToThread(&indirmeThread);
     connect(&indirmeThread, &QThread::finished, is, &QObject::deleteLater);
     connect(is, &IndirmeIsi::Ilerleme, this, &Tdosyaindir::NetHTTPClient1ReceiveData);

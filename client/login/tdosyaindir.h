@@ -15,8 +15,9 @@ class TGifResim;
 // Starts a downloaded program detached; returns whether it started.
 using SurecBaslatici = std::function<bool(const QString &program, const QStringList &arguments)>;
 
-// The forced update: downloads the newest setup program, starts it silently and ends this
-// program. Every way out of the window ends the program.
+// The forced update: downloads the newest setup program and its signature, starts it silently
+// when the signature verifies, and ends this program. Every way out of the window ends the
+// program; a missing or wrong signature shows an error and starts nothing.
 class Tdosyaindir : public QDialog
 {
     Q_OBJECT
@@ -27,6 +28,8 @@ public:
     ~Tdosyaindir() override;
 
     void SetSurecBaslatici(SurecBaslatici starter) { baslatici = std::move(starter); }
+    // The Ed25519 public key whose signature the setup program must carry; the build's own by default.
+    void SetImzaAnahtari(const QByteArray &anahtar) { imzaAnahtari = anahtar; }
 
     // Where the setup program is saved: the per-user local data folder.
     static QString KurulumDosyasi();
@@ -46,6 +49,7 @@ private:
     void IndirmeBitti(const QString &yol);
 
     QString adres;
+    QByteArray imzaAnahtari = QByteArray::fromHex(endpoints::GuncellemeAnahtari);
     bool basladi = false;
     SurecBaslatici baslatici;
     IptalBayragi iptal = std::make_shared<std::atomic_bool>(false);

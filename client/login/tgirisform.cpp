@@ -305,6 +305,11 @@ void Tgirisform::Devamet(const QString &ip)
     }
     bilgim.FDisip = ip;
     bagim.SetParam(QStringLiteral("HostName"), adresler.sunucuHost);
+    // The connection signs in with what was typed; the caller's connection and every clone share
+    // the session that follows.
+    bagim.SetParam(QString::fromLatin1(wire::Credentials::UserParam), adi->text());
+    bagim.SetParam(QString::fromLatin1(wire::Credentials::PasswordParam), sifre->text());
+    bagim.SetParam(QString::fromLatin1(wire::Credentials::ComputerParam), idsi);
 
     auto kayitAl = SunucuIsi(bagim, CagriAcilisi::Sessiz,
                              [id = idsi](TServerMethods1Client &proxy) { return proxy.BuyukGetir(id); });
@@ -328,8 +333,9 @@ void Tgirisform::SunucuAdimiBitti(SunucuSonucu sonuc)
 {
     RxGIFAnimator1->GizleDurdur();
     if (!sonuc.kayit) {
-        // The call's own error is shown as it is; a connection that never opened only below.
-        if (sonuc.kayit.Hata().tur != CagriHatasi::Tur::Baglanamadi)
+        // The call's own error is shown as it is, and so is an unverifiable server; a connection
+        // that never opened only below.
+        if (sonuc.kayit.Hata().tur != CagriHatasi::Tur::Baglanamadi || sonuc.kayit.Hata().bildirilir)
             DuzMesaj(sonuc.kayit.Hata().metin);
         MesajGoster(QStringLiteral("Bağlantı Kurulamadı !"), MesajTuru::Hata, mbOK, 0, mbOK);
         BostaKal();

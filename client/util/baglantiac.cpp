@@ -36,6 +36,10 @@ bool BaglantiAc(wire::Connection &connection)
         try {
             connection.Open();
             break;
+        } catch (const wire::SecurityError &) {
+            // An unverifiable server stays unverifiable: no further attempt (the connection
+            // keeps the reason, SecurityFailure).
+            break;
         } catch (const wire::ConnectionError &) {
             connection.Close();
             Bekle(BeklemeMs);

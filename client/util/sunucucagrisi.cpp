@@ -27,6 +27,9 @@ std::optional<CagriHatasi> Ac(wire::Connection &baglanti, CagriAcilisi acilis)
     if (acilis != CagriAcilisi::Duz) {
         if (BaglantiAc(baglanti))
             return std::nullopt;
+        // An unverifiable server is told whatever the mode: only its own text says why.
+        if (!baglanti.SecurityFailure().isEmpty())
+            return Hata(Tur::Baglanamadi, baglanti.SecurityFailure());
         return Hata(Tur::Baglanamadi, BaglantiHatasiMesaji, acilis == CagriAcilisi::Bildiren);
     }
     try {

@@ -2,9 +2,11 @@
 
 #include "platform/wire/errors.h"
 #include "platform/wire/frame.h"
+#include "platform/wire/transportsecurity.h"
 
 #include <QDeadlineTimer>
 #include <QJsonObject>
+#include <QSslSocket>
 #include <QTcpSocket>
 #include <QThread>
 
@@ -51,12 +53,29 @@ Connection::Connection()
 
 Connection::~Connection() { Close(); }
 
+QString Connection::Param(const QString &name) const
+{
+    return Credentials::IsCredentialParam(name) ? m_credentials->Get(name) : m_params.value(name);
+}
+
+void Connection::SetParam(const QString &name, const QString &value)
+{
+    if (Credentials::IsCredentialParam(name))
+        m_credentials->Set(name, value);
+    else
+        m_params.insert(name, value);
+}
+
 Connection::Connection(Connection &&other) noexcept
-    : m_params(std::move(other.m_params)),
-      m_connectTimeoutMs(other.m_connectTimeoutMs),
-      m_callTimeoutMs(other.m_callTimeoutMs),
-      m_nextId(other.m_nextId),
-      m_socket(std::move(other.m_socket))
+    : m_params(std::move(other.m_params))
+    , m_credentials(other.m_credentials)
+    , m_securityFailure(std::move(other.m_securityFailure))
+    , m_signInStatus(std::move(other.m_signInStatus))
+    , m_signedInUser(std::move(other.m_signedInUser))
+    , m_connectTimeoutMs(other.m_connectTimeoutMs)
+    , m_callTimeoutMs(other.m_callTimeoutMs)
+    , m_nextId(other.m_nextId)
+    , m_socket(std::move(other.m_socket))
 {
 }
 
@@ -65,6 +84,10 @@ Connection &Connection::operator=(Connection &&other) noexcept
     if (this != &other) {
         Close();
         m_params = std::move(other.m_params);
+        m_credentials = other.m_credentials;
+        m_securityFailure = std::move(other.m_securityFailure);
+        m_signInStatus = std::move(other.m_signInStatus);
+        m_signedInUser = std::move(other.m_signedInUser);
         m_connectTimeoutMs = other.m_connectTimeoutMs;
         m_callTimeoutMs = other.m_callTimeoutMs;
         m_nextId = other.m_nextId;
@@ -73,7 +96,52 @@ Connection &Connection::operator=(Connection &&other) noexcept
     return *this;
 }
 
+std::unique_ptr<QTcpSocket> Connection::Connect(const QString &host, quint16 port, QDeadlineTimer deadline)
+{
+    const bool tls =
+        Param(QString::fromLatin1(EncryptionParam)).compare(QLatin1StringView("tls"), Qt::CaseInsensitive) == 0;
+    if (!tls && !PlainAllowed(host))
+        throw SecurityError(PlainRefusal(host));
+    auto failure = [&](QAbstractSocket &socket) {
+        const QString reason =
+            socket.error() == QAbstractSocket::SocketTimeoutError ? QStringLiteral("timed out") : socket.errorString();
+        socket.abort();
+        return ConnectionError(QStringLiteral("Cannot connect to %1:%2: %3").arg(host).arg(port).arg(reason));
+    };
+    const int waitMs = int(qMax<qint64>(0, deadline.remainingTime()));
+    if (!tls) {
+        auto socket = std::make_unique<QTcpSocket>();
+        socket->connectToHost(host, port);
+        if (!socket->waitForConnected(waitMs))
+            throw failure(*socket);
+        return socket;
+    }
+    auto socket = std::make_unique<QSslSocket>();
+    socket->setSslConfiguration(ClientTlsConfiguration(Param(QString::fromLatin1(AuthorityParam))));
+    socket->connectToHostEncrypted(host, port);
+    if (!socket->waitForEncrypted(waitMs)) {
+        const QList<QSslError> errors = socket->sslHandshakeErrors();
+        if (!errors.isEmpty()) {
+            socket->abort();
+            throw SecurityError(CertificateRefusal(host, errors));
+        }
+        throw failure(*socket);
+    }
+    return socket;
+}
+
 void Connection::Open()
+{
+    m_securityFailure.clear();
+    try {
+        OpenSocket();
+    } catch (const SecurityError &refusal) {
+        m_securityFailure = refusal.Text();
+        throw;
+    }
+}
+
+void Connection::OpenSocket()
 {
     Close();
     if (Param(QStringLiteral("CommunicationProtocol")).compare(QLatin1StringView("tcp/ip"), Qt::CaseInsensitive) != 0)
@@ -87,25 +155,18 @@ void Connection::Open()
     if (!portOk || port == 0 || port > 65535)
         throw ConnectionError(QStringLiteral("Invalid port \"%1\"").arg(Param(QStringLiteral("Port"))));
 
-    auto socket = std::make_unique<QTcpSocket>();
-    socket->connectToHost(host, quint16(port));
-    if (!socket->waitForConnected(m_connectTimeoutMs)) {
-        const QString reason = socket->error() == QAbstractSocket::SocketTimeoutError
-                                   ? QStringLiteral("timed out")
-                                   : socket->errorString();
-        socket->abort();
-        throw ConnectionError(QStringLiteral("Cannot connect to %1:%2: %3").arg(host).arg(port).arg(reason));
-    }
+    std::unique_ptr<QTcpSocket> socket = Connect(host, quint16(port), QDeadlineTimer(m_connectTimeoutMs));
     socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
 
     // The handshake has its own time: a server that accepts but never answers is given up as
     // soon as one that does not accept.
     const QDeadlineTimer deadline(m_connectTimeoutMs);
+    QJsonObject hello{{QStringLiteral("hello"), Param(QStringLiteral("DatasnapContext"))},
+                      {QStringLiteral("protocol"), ProtocolVersion}};
+    m_credentials->AddTo(hello);
     QJsonObject reply;
     try {
-        WriteFrame(*socket, {{QStringLiteral("hello"), Param(QStringLiteral("DatasnapContext"))},
-                             {QStringLiteral("protocol"), ProtocolVersion}},
-                   deadline);
+        WriteFrame(*socket, hello, deadline);
         reply = ReadFrame(*socket, deadline);
     } catch (const Error &e) {
         socket->abort();
@@ -118,6 +179,9 @@ void Connection::Open()
                                                                           : QStringLiteral("unexpected answer");
         throw ConnectionError(QStringLiteral("The server at %1:%2 refused the connection: %3").arg(host).arg(port).arg(reason));
     }
+    m_credentials->Accept(reply);
+    m_signInStatus = reply.value(QLatin1StringView("auth")).toString();
+    m_signedInUser = reply.value(QLatin1StringView("user")).toString();
     m_socket = std::move(socket);
     m_nextId = 1;
 }
@@ -140,6 +204,7 @@ Connection Connection::Clone() const
 {
     Connection copy;
     copy.m_params = m_params;
+    copy.m_credentials = m_credentials;
     copy.m_connectTimeoutMs = m_connectTimeoutMs;
     copy.m_callTimeoutMs = m_callTimeoutMs;
     return copy;

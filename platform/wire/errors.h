@@ -19,6 +19,14 @@ struct ConnectionError : Error
     using Error::Error;
 };
 
+// The connection was not made because it would not be safe: the server's certificate could
+// not be verified, or plain TCP was asked for a host other than this computer. Retrying does
+// not help; the text is for the user.
+struct SecurityError : ConnectionError
+{
+    using ConnectionError::ConnectionError;
+};
+
 // Malformed frame or value: bad length, bad JSON, a value of the wrong kind, a reply that does not fit.
 // Field() names the table column or record field at fault when one is known.
 struct ProtocolError : Error

@@ -1,12 +1,15 @@
 #include "platform/wire/notificationchannel.h"
 
+#include "platform/wire/connection.h"
 #include "platform/wire/errors.h"
 #include "platform/wire/frame.h"
+#include "platform/wire/transportsecurity.h"
 
 #include <QJsonObject>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QRandomGenerator>
+#include <QSslSocket>
 #include <QTcpSocket>
 #include <QThread>
 #include <QTimer>
@@ -41,10 +44,23 @@ struct NotificationChannel::HandlerSlot
 class NotificationChannel::Session : public QObject
 {
 public:
-    Session(NotificationChannel *owner, QJsonObject hello, QString host, quint16 port, Timing timing,
-            std::shared_ptr<HandlerSlot> handler)
-        : m_owner(owner), m_hello(std::move(hello)), m_host(std::move(host)), m_port(port), m_timing(timing),
-          m_handler(std::move(handler)), m_delayMs(timing.firstDelayMs)
+    struct Endpoint
+    {
+        QString host;
+        quint16 port = 0;
+        bool tls = false;
+        QString authority;
+    };
+
+    Session(NotificationChannel *owner, QJsonObject hello, SharedCredentials credentials, Endpoint endpoint,
+            Timing timing, std::shared_ptr<HandlerSlot> handler)
+        : m_owner(owner)
+        , m_hello(std::move(hello))
+        , m_credentials(std::move(credentials))
+        , m_endpoint(std::move(endpoint))
+        , m_timing(timing)
+        , m_handler(std::move(handler))
+        , m_delayMs(timing.firstDelayMs)
     {
         for (QTimer *timer : {&m_pingTimer, &m_pongTimer, &m_connectTimer, &m_reconnectTimer})
             timer->setParent(this);
@@ -64,13 +80,33 @@ public:
         dropSocket();
         m_reader = FrameReader();
         m_greeted = false;
-        m_socket = new QTcpSocket(this);
-        connect(m_socket, &QTcpSocket::connected, this, [this] { send(m_hello); });
+        if (!m_endpoint.tls && !PlainAllowed(m_endpoint.host)) {
+            fail();
+            return;
+        }
+        auto greetServer = [this] {
+            // Built at each connect: the credentials may have gained a token meanwhile.
+            QJsonObject hello = m_hello;
+            m_credentials->AddTo(hello);
+            send(hello);
+        };
+        if (m_endpoint.tls) {
+            auto *tls = new QSslSocket(this);
+            tls->setSslConfiguration(ClientTlsConfiguration(m_endpoint.authority));
+            connect(tls, &QSslSocket::encrypted, this, greetServer);
+            m_socket = tls;
+        } else {
+            m_socket = new QTcpSocket(this);
+            connect(m_socket, &QTcpSocket::connected, this, greetServer);
+        }
         connect(m_socket, &QTcpSocket::readyRead, this, [this] { read(); });
         connect(m_socket, &QTcpSocket::disconnected, this, [this] { fail(); });
         connect(m_socket, &QTcpSocket::errorOccurred, this, [this] { fail(); });
         m_connectTimer.start(m_timing.connectTimeoutMs);
-        m_socket->connectToHost(m_host, m_port);
+        if (auto *tls = qobject_cast<QSslSocket *>(m_socket))
+            tls->connectToHostEncrypted(m_endpoint.host, m_endpoint.port);
+        else
+            m_socket->connectToHost(m_endpoint.host, m_endpoint.port);
     }
 
 private:
@@ -114,6 +150,7 @@ private:
             fail();
             return;
         }
+        m_credentials->Accept(reply);
         m_greeted = true;
         m_connectTimer.stop();
         m_delayMs = m_timing.firstDelayMs;
@@ -157,8 +194,8 @@ private:
 
     NotificationChannel *m_owner;
     const QJsonObject m_hello;
-    const QString m_host;
-    const quint16 m_port;
+    const SharedCredentials m_credentials;
+    const Endpoint m_endpoint;
     const Timing m_timing;
     std::shared_ptr<HandlerSlot> m_handler;
     QTcpSocket *m_socket = nullptr;
@@ -174,6 +211,15 @@ private:
 NotificationChannel::NotificationChannel(QString host, quint16 port, QString carino)
     : m_host(std::move(host)), m_port(port), m_carino(std::move(carino)), m_handler(std::make_shared<HandlerSlot>())
 {
+}
+
+NotificationChannel::NotificationChannel(const Connection &connection, QString carino)
+    : NotificationChannel(connection.Param(QStringLiteral("HostName")),
+                          quint16(connection.Param(QStringLiteral("Port")).toUInt()), std::move(carino))
+{
+    m_encryption = connection.Param(QString::fromLatin1(EncryptionParam));
+    m_authority = connection.Param(QString::fromLatin1(AuthorityParam));
+    m_credentials = connection.SignInCredentials();
 }
 
 NotificationChannel::~NotificationChannel() { Stop(); }
@@ -200,7 +246,8 @@ void NotificationChannel::Start()
     }
     m_thread = std::make_unique<QThread>();
     m_thread->setObjectName(QStringLiteral("NotificationChannel"));
-    m_session = new Session(this, hello, m_host, m_port, m_timing, m_handler);
+    const bool tls = m_encryption.compare(QLatin1StringView("tls"), Qt::CaseInsensitive) == 0;
+    m_session = new Session(this, hello, m_credentials, {m_host, m_port, tls, m_authority}, m_timing, m_handler);
     m_session->moveToThread(m_thread.get());
     QMetaObject::invokeMethod(m_session, [session = m_session] { session->open(); }, Qt::QueuedConnection);
     m_thread->start();

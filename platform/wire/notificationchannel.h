@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/wire/credentials.h"
+
 #include <QJsonValue>
 #include <QObject>
 #include <QString>
@@ -10,6 +12,8 @@
 class QThread;
 
 namespace wire {
+
+class Connection;
 
 // The server's notification channel: a connection of its own, served on a thread of its own.
 // Each notification goes to the handler (on that thread) and is acknowledged with {"ack":true};
@@ -23,6 +27,9 @@ public:
     using Handler = std::function<void(const QJsonValue &)>;
 
     NotificationChannel(QString host, quint16 port, QString carino = {});
+    // To the endpoint of the connection, over its transport (TLS or plain TCP to this computer),
+    // signed in with its (shared) credentials.
+    NotificationChannel(const Connection &connection, QString carino);
     ~NotificationChannel() override;
 
     void SetHandler(Handler handler);
@@ -59,6 +66,9 @@ private:
     QString m_host;
     quint16 m_port;
     QString m_carino;
+    QString m_encryption;
+    QString m_authority;
+    SharedCredentials m_credentials = std::make_shared<Credentials>();
     Timing m_timing;
     std::shared_ptr<HandlerSlot> m_handler;
     std::unique_ptr<QThread> m_thread;

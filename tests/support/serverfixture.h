@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/wire/connection.h"
+#include "platform/wire/transportsecurity.h"
 
 #include <QProcess>
 #include <QString>
@@ -9,7 +10,8 @@
 #include <QVariantList>
 
 // Runs the real zelvan-appserver on a free loopback port with a fresh database file (demo
-// data by default) and stops it with SIGTERM.
+// data by default) and stops it with SIGTERM. With the demo data its connections sign in as the
+// demo dealer; they share one session, taken when the server starts.
 class ServerFixture
 {
 public:
@@ -18,6 +20,10 @@ public:
         bool demo = true;
         QStringList extraArguments; // e.g. {"--frame-timeout-ms", "500"}
         bool web = false;           // the plain web site on a free port
+        // With --tls-cert and --tls-key among the arguments: the PEM file of the authority
+        // that issued the certificate; connections then speak TLS and trust it.
+        QString trustedAuthority = {};
+        bool keepLog = false; // the server logs every call and the test may read it (Log())
     };
 
     ServerFixture() : ServerFixture(Options{}) {}
@@ -42,13 +48,26 @@ public:
     QString Error() const { return m_error; }
 
     // Runs one statement on the server's database file, beside the running server.
-    bool Sql(const QString &statement, const QVariantList &values = {}) const;
+    bool Sql(const QString &statement, const QVariantList &values = {}) const { return Execute(statement, values) >= 0; }
 
-    wire::Connection Connection() const; // parameters only, closed
+    wire::Connection Connection() const; // signed in as the demo dealer; parameters only, closed
     wire::Connection OpenConnection() const;
+    wire::Connection Anonymous() const; // no credentials: a connection that has not signed in
+    // Binds the computer id to the named user in the database (demo users share the password
+    // "1234"); false with a reason in Error().
+    bool Bind(const QString &user, const QString &computerId);
+    // Runs one statement on the server's database file, as data written by other means would
+    // be: the rows it changed, or -1 with a reason in Error().
+    int Execute(const QString &statement, const QVariantList &values = {}) const;
+    // A connection that signs in as the user from the computer, with its own session.
+    wire::Connection SignedIn(const QString &user, const QString &computerId,
+                              const QString &password = QStringLiteral("1234")) const;
+    qint64 ProcessId() const { return m_process.processId(); }
+    QString Log(); // everything the server wrote so far, with keepLog
 
 private:
     bool StartOn(quint16 port);
+    bool SignInTemplate();
 
     Options m_options;
     QTemporaryDir m_dir;
@@ -58,5 +77,7 @@ private:
     QString m_demoUser;
     QString m_demoPassword;
     QString m_computerId;
-    QString m_error;
+    mutable QString m_error;
+    QString m_log;
+    wire::Connection m_template;
 };

@@ -10,12 +10,14 @@
 
 namespace {
 
-// The client reaches its server at the fixed localhost:9091: both run in a network namespace of
-// their own, so that nothing else on the machine is in the way. The script waits for the file
+// The client reaches its server at the fixed localhost:9091, over TLS with the certificate the
+// build made for the demo: both run in a network namespace of their own, so that nothing else on
+// the machine is in the way. The script waits for the file
 // "go" (the test's set-up) before it starts the client.
 const char *Betik = R"(
 ip link set lo up || exit 3
-"$SERVER" --db "$DIR/server.sqlite" --quiet --demo --tls-port 0 --web-port 8080 > "$DIR/server.out" 2>&1 &
+"$SERVER" --db "$DIR/server.sqlite" --quiet --demo --tls-port 0 --web-port 8080 \
+  --tls-cert "$TLS/demo-cert.pem" --tls-key "$TLS/demo-key.pem" > "$DIR/server.out" 2>&1 &
 server=$!
 trap 'kill $server $client 2>/dev/null; wait' TERM EXIT
 while [ ! -f "$DIR/go" ]; do sleep 0.1; done
@@ -62,6 +64,7 @@ private Q_SLOTS:
         env.insert("DIR", dir.path());
         env.insert("SERVER", ZELVAN_APPSERVER_PATH);
         env.insert("CLIENT", ZELVAN_CLIENT_PATH);
+        env.insert("TLS", ZELVAN_DEMO_TLS_DIR);
         ikili.setProcessEnvironment(env);
         ikili.setProcessChannelMode(QProcess::ForwardedChannels);
         ikili.start("unshare", {"-n", "sh", "-c", QString::fromLatin1(Betik)});

@@ -1,15 +1,19 @@
+#include "appserver/auth/loginlimiter.h"
+#include "appserver/auth/passwordhash.h"
+#include "appserver/auth/signin.h"
 #include "appserver/db/database.h"
 #include "appserver/db/migrations.h"
 #include "appserver/db/query.h"
 #include "appserver/db/searchkey.h"
 #include "appserver/demo/demodata.h"
+#include "appserver/methods/authorisation.h"
 #include "appserver/methods/basketmethods.h"
 #include "appserver/methods/methodregistry.h"
 #include "appserver/methods/ordermethods.h"
 #include "appserver/methods/pricing.h"
-#include "protocol/yuvarla.h"
 #include "appserver/methods/stockmethods.h"
 #include "protocol/catalogue.h"
+#include "protocol/yuvarla.h"
 
 #include <QSqlRecord>
 
@@ -213,7 +217,8 @@ private slots:
                 QSqlQuery query = Run(db, QStringLiteral("SELECT * FROM %1 ORDER BY 1").arg(QLatin1String(table)));
                 while (query.next())
                     for (int i = 0; i < query.record().count(); ++i)
-                        all += query.value(i).toByteArray() + '|';
+                        if (query.record().fieldName(i) != QLatin1String("sifreozeti")) // salted anew each time
+                            all += query.value(i).toByteArray() + '|';
             }
             return all;
         };
@@ -225,17 +230,145 @@ private slots:
     void failedChangeLeavesNothing()
     {
         const QSqlDatabase db = m_database->Connection();
+        const Caller dealer{1, 3, 1, 0, true, "BAYI3"};
         basketmethods::SatirGirdisi line;
-        line.verenid = 1;
         line.carino = 1;
         line.stokno = 1;
+        line.fiyat = 100;
         line.miktar = std::numeric_limits<double>::infinity();
-        QCOMPARE(basketmethods::SepetEkle2(db, line), 0);
+        QVERIFY_THROWS_EXCEPTION(InvalidValue, basketmethods::SepetEkle2(db, dealer, line));
         line.miktar = 1;
-        line.verenid = 999; // no such user
-        QCOMPARE(basketmethods::SepetEkle2(db, line), 0);
+        line.stokno = 99999999; // no such item
+        QCOMPARE(basketmethods::SepetEkle2(db, dealer, line), 0);
         QCOMPARE(Scalar(db, "SELECT COUNT(*) FROM sepet").toInt(), 0);
-        QVERIFY(!ordermethods::SiparisKaydet(db, {1, 2, 1, "", 999, 1}).kaydedildi);
+        QVERIFY(!ordermethods::SiparisKaydet(db, {1, 999, 1, "", 1, 1}).kaydedildi); // no such delivery option
+        QCOMPARE(Scalar(db, "SELECT COUNT(*) FROM siparisler WHERE carino = 1 AND teslimid = 999").toInt(), 0);
+    }
+
+    void plainPasswordsAreHashedByTheMigration()
+    {
+        Database database(m_dir.filePath("version1.sqlite"));
+        const QSqlDatabase db = database.Connection();
+        Migrate(db, 1);
+        Run(db, "INSERT INTO kullanicilar (sirano, adi, sifre, musteritipi) VALUES (1, 'ESKI', 'Gizli-1234', 3), "
+                "(2, 'BOS', '', 3)");
+        Migrate(db);
+        QSqlQuery columns = Run(db, "PRAGMA table_info(kullanicilar)");
+        while (columns.next())
+            QVERIFY2(columns.value(1).toString() != QLatin1String("sifre"), "the plain column is still there");
+        const QString hash = Scalar(db, "SELECT sifreozeti FROM kullanicilar WHERE sirano = 1").toString();
+        QVERIFY(hash.startsWith("$argon2id$"));
+        QVERIFY(!hash.contains("Gizli"));
+        QVERIFY(passwordhash::Verify(hash, "Gizli-1234"));
+        QVERIFY(!passwordhash::Verify(hash, "gizli-1234"));
+        QVERIFY(
+            passwordhash::Verify(Scalar(db, "SELECT sifreozeti FROM kullanicilar WHERE sirano = 2").toString(), ""));
+    }
+
+    void demoUsersKeepTheirPassword()
+    {
+        const QSqlDatabase db = m_database->Connection();
+        QSqlQuery users = Run(db, "SELECT adi, sifreozeti FROM kullanicilar");
+        int count = 0;
+        while (users.next()) {
+            ++count;
+            QVERIFY2(passwordhash::Verify(users.value(1).toString(), demodata::DemoPassword),
+                     qPrintable(users.value(0).toString()));
+        }
+        QCOMPARE(count, 4);
+    }
+
+    void signInNeedsThePasswordAndTheBoundComputer()
+    {
+        const QSqlDatabase db = m_database->Connection();
+        demodata::BindComputer(db, "BAYI3", "PC-BAYI3");
+        const signin::Result accepted = signin::WithPassword(db, "BAYI3", "1234", "PC-BAYI3");
+        QVERIFY(accepted.user);
+        QCOMPARE(accepted.user->carino, 1);
+        QVERIFY(!accepted.token.isEmpty());
+        QCOMPARE(signin::WithToken(db, accepted.token, "PC-BAYI3")->sirano, accepted.user->sirano);
+        QVERIFY(!signin::WithToken(db, accepted.token, "PC-OTHER"));
+        QVERIFY(!signin::WithToken(db, accepted.token + "x", "PC-BAYI3"));
+        QVERIFY(!Scalar(db, "SELECT 1 FROM oturumlar WHERE ozet = ?", {accepted.token}).isValid());
+
+        QVERIFY(!signin::WithPassword(db, "BAYI3", "12345", "PC-BAYI3").user);
+        QVERIFY(!signin::WithPassword(db, "BAYI3", "1234", "PC-OTHER").user);
+        QVERIFY(!signin::WithPassword(db, "NOBODY", "1234", "PC-BAYI3").user);
+
+        // a token unused for twelve hours has ended
+        Run(db, "UPDATE oturumlar SET sonkullanim = sonkullanim - 12 * 3600 - 1");
+        QVERIFY(!signin::WithToken(db, accepted.token, "PC-BAYI3"));
+    }
+
+    void whoMayActForWhom_data()
+    {
+        QTest::addColumn<int>("tip");
+        QTest::addColumn<int>("ownCustomer");
+        QTest::addColumn<int>("saticino");
+        QTest::addColumn<bool>("active");
+        QTest::addColumn<int>("carino");
+        QTest::addColumn<bool>("allowed");
+        // demo customers are assigned to salespersons 1, 2, 3, 1, 2, 3, ...
+        QTest::newRow("dealer, own customer") << 3 << 1 << 0 << true << 1 << true;
+        QTest::newRow("dealer, other customer") << 3 << 1 << 0 << true << 2 << false;
+        QTest::newRow("type 4 dealer, own customer") << 4 << 2 << 0 << true << 2 << true;
+        QTest::newRow("inactive dealer") << 3 << 1 << 0 << false << 1 << false;
+        QTest::newRow("type 1, assigned") << 1 << 0 << 1 << true << 4 << true;
+        QTest::newRow("type 1, not assigned") << 1 << 0 << 1 << true << 2 << false;
+        QTest::newRow("type 1 without a salesperson number") << 1 << 0 << 0 << true << 1 << false;
+        QTest::newRow("type 2, any customer") << 2 << 0 << 2 << true << 3 << true;
+        QTest::newRow("type 2, unknown customer") << 2 << 0 << 2 << true << 99999 << false;
+        QTest::newRow("unknown type") << 0 << 1 << 0 << true << 1 << false;
+    }
+
+    void whoMayActForWhom()
+    {
+        QFETCH(int, tip);
+        QFETCH(int, ownCustomer);
+        QFETCH(int, saticino);
+        QFETCH(bool, active);
+        QFETCH(int, carino);
+        const Caller caller{7, tip, ownCustomer, saticino, active, "X"};
+        QTEST(authorisation::MayActFor(m_database->Connection(), caller, carino), "allowed");
+    }
+
+    void inactiveCustomerIsRefusedToEveryone()
+    {
+        const QSqlDatabase db = m_database->Connection();
+        Run(db, "UPDATE cariler SET aktif = 0 WHERE carino = 3");
+        QVERIFY(!authorisation::MayActFor(db, Caller{1, 3, 3, 0, true, "X"}, 3));
+        QVERIFY(!authorisation::MayActFor(db, Caller{1, 2, 0, 2, true, "X"}, 3));
+        Run(db, "UPDATE cariler SET aktif = 1 WHERE carino = 3");
+    }
+
+    void loginLimiter()
+    {
+        LoginLimiter limiter;
+        qint64 now = 1'000'000;
+        for (int attempt = 0; attempt < LoginLimiter::PerComputer; ++attempt)
+            QVERIFY(limiter.Begin("PC-1", "10.0.0.1", now++));
+        QVERIFY(!limiter.Begin("PC-1", "10.0.0.1", now));
+        QVERIFY(!limiter.Begin("PC-1", "10.0.0.2", now));          // the computer is limited from any address
+        const auto other = limiter.Begin("PC-2", "10.0.0.1", now); // another computer behind the same address
+        QVERIFY(other);
+        limiter.Succeeded(*other);
+        // the oldest attempt ages out after a minute; nothing is locked for longer
+        QVERIFY(limiter.Begin("PC-1", "10.0.0.3", 1'000'000 + LoginLimiter::WindowMs));
+
+        // many computers from one address reach the address's limit
+        LoginLimiter byAddress;
+        for (int attempt = 0; attempt < LoginLimiter::PerAddress; ++attempt)
+            QVERIFY(byAddress.Begin(QStringLiteral("PC-%1").arg(attempt), "10.0.0.9", now));
+        QVERIFY(!byAddress.Begin("PC-NEW", "10.0.0.9", now));
+        QVERIFY(byAddress.Begin("PC-NEW", "10.0.0.10", now));
+
+        // a success starts the computer's count again
+        LoginLimiter success;
+        std::optional<LoginLimiter::Ticket> last;
+        for (int attempt = 0; attempt < LoginLimiter::PerComputer; ++attempt)
+            last = success.Begin("PC-1", "10.0.0.1", now);
+        success.Succeeded(*last);
+        QVERIFY(success.Begin("PC-1", "10.0.0.1", now));
     }
 };
 

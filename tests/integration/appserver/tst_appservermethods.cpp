@@ -42,13 +42,20 @@ class TestAppServerMethods : public QObject
     Q_OBJECT
 
     ServerFixture m_server;
-    wire::Connection m_connection;
+    wire::Connection m_connection; // the type 3 dealer of customer 1
+    wire::Connection m_other;      // the type 4 dealer of customer 2
 
     TServerMethods1Client Client() { return TServerMethods1Client(m_connection); }
-
-    int Add(int stokno, double miktar, const TSonucBilgisi &who = Dealer(), double fiyat = 100)
+    // The connection of the dealer the record names.
+    TServerMethods1Client Client(const TSonucBilgisi &who)
     {
-        return Client().SepetEkle2(who, who.FCARINO, stokno, "", "", miktar, 20, fiyat, 10, who.FSirano, 0, 5, 0, 0);
+        return TServerMethods1Client(who.FSirano == 2 ? m_other : m_connection);
+    }
+
+    int Add(int stokno, double miktar, const TSonucBilgisi &who = Dealer(), double fiyat = 100, double ind1 = 10)
+    {
+        return Client(who).SepetEkle2(who, who.FCARINO, stokno, "", "", miktar, 20, fiyat, ind1, who.FSirano, 0, 5, 0,
+                                      0);
     }
 
     int OrderCount(int carino)
@@ -76,19 +83,24 @@ private slots:
     {
         QVERIFY2(m_server.Start(), qPrintable(m_server.Error()));
         m_connection = m_server.OpenConnection();
+        QVERIFY2(m_server.Bind("BAYI4", "PC-BAYI4"), qPrintable(m_server.Error()));
+        m_other = m_server.SignedIn("BAYI4", "PC-BAYI4");
+        m_other.Open();
     }
 
     void init()
     {
         Client().SepetHepsiniSil(Dealer());
-        Client().SepetHepsiniSil(Dealer(2, 2, 4));
+        Client(Dealer(2, 2, 4)).SepetHepsiniSil(Dealer(2, 2, 4));
     }
 
     void knownAndUnknownComputer()
     {
         if (m_server.ComputerId().isEmpty())
             QSKIP("this machine has no computer id to bind");
-        const TSonucBilgisi known = Client().BuyukGetir(m_server.ComputerId());
+        wire::Connection withPassword = m_server.SignedIn(m_server.DemoUser(), m_server.ComputerId());
+        withPassword.Open();
+        const TSonucBilgisi known = TServerMethods1Client(withPassword).BuyukGetir(m_server.ComputerId());
         QVERIFY(known.FVarmi);
         QCOMPARE(known.FVersion, 3);
         QCOMPARE(known.FADI, m_server.DemoUser());
@@ -330,50 +342,81 @@ private slots:
         QCOMPARE(Client().SepetVer2(1).RecordCount(), 0);
     }
 
-    void invalidLinesStoreNothing_data()
+    void unknownItemStoresNothing()
     {
-        QTest::addColumn<int>("stokno");
-        QTest::addColumn<double>("miktar");
-        QTest::addColumn<double>("fiyat");
-        QTest::newRow("unknown item") << 99999999 << 1.0 << 100.0;
-        QTest::newRow("quantity 0") << 1 << 0.0 << 100.0;
-        QTest::newRow("negative quantity") << 1 << -2.0 << 100.0;
-        QTest::newRow("negative price") << 1 << 1.0 << -0.01;
+        QCOMPARE(Add(99999999, 1), 0);
+        QCOMPARE(Client().SepetVer2(1).RecordCount(), 0);
     }
 
-    void invalidLinesStoreNothing()
+    void refusedValuesStoreNothingAndTheBasketStaysReadable_data()
     {
-        QFETCH(int, stokno);
+        QTest::addColumn<double>("miktar");
+        QTest::addColumn<double>("fiyat");
+        QTest::addColumn<double>("ind1");
+        QTest::newRow("quantity 1e308") << 1e308 << 100.0 << 10.0;
+        QTest::newRow("quantity 0.5") << 0.5 << 100.0 << 10.0;
+        QTest::newRow("quantity 10001") << 10001.0 << 100.0 << 10.0;
+        QTest::newRow("quantity 0") << 0.0 << 100.0 << 10.0;
+        QTest::newRow("negative quantity") << -2.0 << 100.0 << 10.0;
+        QTest::newRow("discount 150") << 1.0 << 100.0 << 150.0;
+        QTest::newRow("negative discount") << 1.0 << 100.0 << -5.0;
+        QTest::newRow("price -1") << 1.0 << -1.0 << 10.0;
+        QTest::newRow("price 0") << 1.0 << 0.0 << 10.0;
+        QTest::newRow("price of ten million") << 1.0 << 1e7 << 10.0;
+    }
+
+    void refusedValuesStoreNothingAndTheBasketStaysReadable()
+    {
         QFETCH(double, miktar);
         QFETCH(double, fiyat);
-        QCOMPARE(Add(stokno, miktar, Dealer(), fiyat), 0);
-        QCOMPARE(Client().SepetVer2(1).RecordCount(), 0);
-
+        QFETCH(double, ind1);
         QCOMPARE(Add(1, 1), 1);
         const int sirano = Client().SepetVer2(1).Value(0, "SIRANO").toInt();
-        if (stokno == 1) {
-            QCOMPARE(Client().SepetGuncelle2(Dealer(), 1, 0, "", "", miktar, 20, fiyat, 0, 1, sirano, 0, 0, 0), 0);
-            QCOMPARE(Client().SepetVer2(1).Value(0, "MIKTAR").toDouble(), 1.0);
-        }
+
+        QVERIFY_THROWS_EXCEPTION(wire::ServerError, Add(2, miktar, Dealer(), fiyat, ind1));
+        QVERIFY_THROWS_EXCEPTION(wire::ServerError, Client().SepetGuncelle2(Dealer(), 1, 1, "", "", miktar, 20, fiyat,
+                                                                            ind1, 1, sirano, 0, 0, 0));
+        const MemTable sepet = Client().SepetVer2(1);
+        QCOMPARE(sepet.RecordCount(), 1);
+        QCOMPARE(sepet.Value(0, "MIKTAR").toDouble(), 1.0);
+        QCOMPARE(Client().SepetHepsiniSil(Dealer()), 1);
+    }
+
+    void storedRowWithoutAWireFormLeavesTheBasketReadable()
+    {
+        QCOMPARE(Add(1, 1), 1);
+        QCOMPARE(Add(2, 1), 1);
+        // data written before the server checked its values
+        QVERIFY(
+            m_server.Execute("UPDATE sepet SET miktar = 1e308, birimfiyat = 1e308 WHERE stokno = 1 AND carino = 1") == 1);
+        const MemTable sepet = Client().SepetVer2(1);
+        QCOMPARE(sepet.RecordCount(), 2);
+        const int row = Row(sepet, "STOKNO", 1);
+        QVERIFY(sepet.IsNull(row, sepet.FieldIndex("TUTAR")));
+        QCOMPARE(sepet.Value(Row(sepet, "STOKNO", 2), "MIKTAR").toDouble(), 1.0);
+        QCOMPARE(Client().SepetHepsiniSil(Dealer()), 2);
     }
 
     void customerCannotTouchAnotherCustomersLine()
     {
         const TSonucBilgisi other = Dealer(2, 2, 4);
         QCOMPARE(Add(1, 2, other), 1);
-        const int foreign = Client().SepetVer2(2).Value(0, "SIRANO").toInt();
+        const int foreign = Client(other).SepetVer2(2).Value(0, "SIRANO").toInt();
 
-        Client().SepetSatirSil(Dealer(), foreign, "x-y");
-        QCOMPARE(Client().SepetGuncelle2(Dealer(), 1, 0, "", "", 9, 20, 100, 0, 1, foreign, 0, 0, 0), 0);
-        QCOMPARE(Client().SepetGuncelle2(Dealer(), 2, 0, "", "", 9, 20, 100, 0, 1, foreign, 0, 0, 0), 0);
+        QVERIFY_THROWS_EXCEPTION(wire::ServerError, Client().SepetSatirSil(Dealer(), foreign, "x-y"));
+        QVERIFY_THROWS_EXCEPTION(wire::ServerError,
+                                 Client().SepetGuncelle2(Dealer(), 1, 0, "", "", 9, 20, 100, 0, 1, foreign, 0, 0, 0));
+        QVERIFY_THROWS_EXCEPTION(wire::ServerError, Client().SepetSecimGuncelle(foreign, 0));
         TSonucBilgisi forged = Dealer();
         forged.FCARINO = 2;
-        Client().SepetHepsiniSil(forged);
-        QCOMPARE(Add(1, 1, forged), 0);
+        QVERIFY_THROWS_EXCEPTION(wire::ServerError, Client().SepetHepsiniSil(forged));
+        QVERIFY_THROWS_EXCEPTION(wire::ServerError, Add(1, 1, forged));
+        QVERIFY_THROWS_EXCEPTION(wire::ServerError, Client().SepetVer2(2));
 
-        const MemTable sepet = Client().SepetVer2(2);
+        const MemTable sepet = Client(other).SepetVer2(2);
         QCOMPARE(sepet.RecordCount(), 1);
         QCOMPARE(sepet.Value(0, "MIKTAR").toDouble(), 2.0);
+        QCOMPARE(sepet.Value(0, "SEC").toInt(), 1);
     }
 
     void orderTakesSelectedLinesOnce()
@@ -406,13 +449,24 @@ private slots:
 
     void orderWithNothingSelected()
     {
+        const TSonucBilgisi other = Dealer(2, 2, 4);
         const int before = OrderCount(2);
-        QVERIFY(!Client().SiparisKaydet(Dealer(2, 2, 4), 2, 2, 1, "", 2, 1));
-        QCOMPARE(Add(1, 1, Dealer(2, 2, 4)), 1);
-        Client().SepetSecimGuncelle(Client().SepetVer2(2).Value(0, "SIRANO").toInt(), 0);
-        QVERIFY(!Client().SiparisKaydet(Dealer(2, 2, 4), 2, 2, 1, "", 2, 1));
+        QVERIFY(!Client(other).SiparisKaydet(other, 2, 2, 1, "", 2, 1));
+        QCOMPARE(Add(1, 1, other), 1);
+        Client(other).SepetSecimGuncelle(Client(other).SepetVer2(2).Value(0, "SIRANO").toInt(), 0);
+        QVERIFY(!Client(other).SiparisKaydet(other, 2, 2, 1, "", 2, 1));
         QCOMPARE(OrderCount(2), before);
-        QCOMPARE(Client().SepetVer2(2).RecordCount(), 1);
+        QCOMPARE(Client(other).SepetVer2(2).RecordCount(), 1);
+    }
+
+    void orderNoteLongerThanItsColumnIsRefused()
+    {
+        QCOMPARE(Add(1, 1), 1);
+        const int before = OrderCount(1);
+        QVERIFY_THROWS_EXCEPTION(wire::ServerError,
+                                 Client().SiparisKaydet(Dealer(), 1, 2, 1, QString(1001, u'x'), 1, 1));
+        QCOMPARE(OrderCount(1), before);
+        QCOMPARE(Client().SepetVer2(1).RecordCount(), 1);
     }
 
     void orderWithAFirmOfAnotherCargoType()
@@ -484,6 +538,7 @@ private slots:
     void cleanupTestCase()
     {
         m_connection.Close();
+        m_other.Close();
         QCOMPARE(m_server.Stop(), 0);
     }
 };

@@ -17,8 +17,6 @@
 
 namespace {
 
-const QByteArray Hello = R"({"hello":"datasnap/","protocol":1})";
-
 // What the server did after the bytes: an error frame, a close, or (false) a normal answer.
 bool AnsweredWithErrorOrClosed(QTcpSocket &socket, int timeoutMs)
 {
@@ -51,6 +49,16 @@ class TestAppServerRobustness : public QObject
     ServerFixture m_server{ServerFixture::Options{true, {"--frame-timeout-ms", "1000", "--workers", "2"}, false}};
     wire::Connection m_bystander;
 
+    // The hello of the demo dealer's session, with more members when given.
+    QJsonObject SignedInHello(const QJsonObject &more = {})
+    {
+        QJsonObject hello{{"hello", "datasnap/"}, {"protocol", 1}};
+        m_bystander.SignInCredentials()->AddTo(hello);
+        for (auto it = more.begin(); it != more.end(); ++it)
+            hello.insert(it.key(), it.value());
+        return hello;
+    }
+
     QTcpSocket *Raw(bool greet)
     {
         auto *socket = new QTcpSocket(this);
@@ -58,7 +66,7 @@ class TestAppServerRobustness : public QObject
         if (!socket->waitForConnected(5000))
             return socket;
         if (greet) {
-            socket->write(RawFrame(Hello));
+            wire::WriteFrame(*socket, SignedInHello(), 5000);
             wire::ReadFrame(*socket, 5000);
         }
         return socket;
@@ -222,10 +230,41 @@ private slots:
         }
     }
 
+    void peerThatStopsReadingIsCutOff()
+    {
+        // Calls with large replies, none of them read: once the kernel's buffers are full the
+        // reply waits in the server, which cuts the peer off after one frame time-out (1 s here).
+        QTcpSocket *socket = Raw(true);
+        socket->setReadBufferSize(1);
+        TSonucBilgisi bilgi;
+        bilgi.FCARINO = 1; // the demo dealer's own customer
+        const QJsonValue record = RecordToJson(bilgi);
+        QByteArray calls;
+        for (int id = 1; id <= 400; ++id)
+            calls += wire::EncodeFrame(
+                {{"id", id}, {"method", "TServerMethods1.StokAraGetir"}, {"params", QJsonArray{"", record}}});
+        socket->write(calls);
+        QTest::qWait(5000);
+        // Reading now finds the replies sent before the cut, then the end of the connection.
+        socket->setReadBufferSize(0);
+        wire::FrameReader reader;
+        int replies = 0;
+        QDeadlineTimer deadline(30000);
+        while (socket->state() == QAbstractSocket::ConnectedState && !deadline.hasExpired()) {
+            if (socket->waitForReadyRead(100) || socket->bytesAvailable() > 0)
+                reader.Feed(socket->readAll());
+            while (reader.Next())
+                ++replies;
+        }
+        QCOMPARE(socket->state(), QAbstractSocket::UnconnectedState);
+        QVERIFY2(replies < 400, qPrintable(QString::number(replies)));
+        BystanderStillServed();
+    }
+
     void silentChannelIsDropped()
     {
         QTcpSocket *socket = Raw(false);
-        socket->write(RawFrame(R"({"hello":"datasnap/","protocol":1,"channel":"TamsurOto","carino":1})"));
+        wire::WriteFrame(*socket, SignedInHello({{"channel", "TamsurOto"}, {"carino", 1}}), 5000);
         QCOMPARE(wire::ReadFrame(*socket, 5000).value("hello").toString(), QString("ok"));
         QCOMPARE(wire::ReadFrame(*socket, 5000).value("ping").toInt(), 1); // left unanswered
         QVERIFY(socket->waitForDisconnected(5000));
@@ -236,8 +275,10 @@ private slots:
         QMutex mutex;
         QList<QJsonValue> first;
         QList<QJsonValue> second;
-        wire::NotificationChannel one("127.0.0.1", m_server.Port(), "1");
-        wire::NotificationChannel two("127.0.0.1", m_server.Port(), "2");
+        QVERIFY2(m_server.Bind("BAYI4", "PC-BAYI4"), qPrintable(m_server.Error()));
+        wire::Connection otherDealer = m_server.SignedIn("BAYI4", "PC-BAYI4");
+        wire::NotificationChannel one(m_bystander, "1");
+        wire::NotificationChannel two(otherDealer, "2");
         one.SetHandler([&](const QJsonValue &v) { QMutexLocker lock(&mutex); first.append(v); });
         two.SetHandler([&](const QJsonValue &v) { QMutexLocker lock(&mutex); second.append(v); });
         std::atomic<int> connected{0};
@@ -260,8 +301,10 @@ private slots:
         bilgi.FSirano = 2;
         bilgi.FCARINO = 2;
         const QJsonValue record = RecordToJson(bilgi);
-        m_bystander.Call("TServerMethods1.SepetEkle2", {record, 2, 1, "", "", 1.0, 20.0, 1.0, 0.0, 2, 0, 0.0, 0.0, 0.0});
-        const wire::CallReply saved = m_bystander.Call("TServerMethods1.SiparisKaydet", {record, 2, 2, 1, "", 2, 1});
+        otherDealer.Open();
+        otherDealer.Call("TServerMethods1.SepetEkle2",
+                         {record, 2, 1, "", "", 1.0, 20.0, 1.0, 0.0, 2, 0, 0.0, 0.0, 0.0});
+        const wire::CallReply saved = otherDealer.Call("TServerMethods1.SiparisKaydet", {record, 2, 2, 1, "", 2, 1});
         QVERIFY(saved.result.toBool());
         QTRY_COMPARE_WITH_TIMEOUT([&] { QMutexLocker lock(&mutex); return second.size(); }(), 1, 5000);
         QMutexLocker lock(&mutex);

@@ -1,3 +1,4 @@
+#include "protocol/updatesignature.h"
 #include "tests/support/serverfixture.h"
 
 #include <QEventLoop>
@@ -91,7 +92,8 @@ private slots:
             m_tlsPort = FreePort();
             extra << "--tls-port" << QString::number(m_tlsPort) << "--tls-cert" << m_cert << "--tls-key" << m_key;
         }
-        m_server = std::make_unique<ServerFixture>(ServerFixture::Options{true, extra, true});
+        m_server = std::make_unique<ServerFixture>(
+            ServerFixture::Options{true, extra, true, m_cert.isEmpty() ? QString() : m_dir.filePath("demo-ca.pem")});
         QVERIFY2(m_server->Start(), qPrintable(m_server->Error()));
         QVERIFY(m_server->WebPort() != 0);
     }
@@ -127,11 +129,32 @@ private slots:
         QVERIFY(hostile.body.contains("&lt;script&gt;"));
     }
 
-    void updateFile()
+    void updateFileAndItsSignature()
     {
         const Answer answer = Get(Web("/exe/TorvexSetup.exe"));
         QCOMPARE(answer.status, 200);
         QCOMPARE(answer.body, QByteArray(5000, 'U'));
+        QCOMPARE(Get(Web("/exe/TorvexSetup.exe.sig")).status, 404);
+
+        // The signer of the update site: a key as openssl makes it, the signature beside the file.
+        const QString key = m_dir.filePath("update-signing.pem");
+        QCOMPARE(QProcess::execute("openssl", {"genpkey", "-algorithm", "ed25519", "-out", key}), 0);
+        QProcess sign;
+        sign.start(ZELVAN_APPSERVER_PATH, {"sign-update", "--key", key, m_updateFile});
+        QVERIFY(sign.waitForFinished(30000));
+        QCOMPARE(sign.exitCode(), 0);
+        const QString printed = QString::fromUtf8(sign.readAllStandardOutput());
+        const QByteArray publicKey = QByteArray::fromHex(printed.section("public key: ", 1).trimmed().toLatin1());
+        const Answer signature = Get(Web("/exe/TorvexSetup.exe.sig"));
+        QCOMPARE(signature.status, 200);
+        QVERIFY(updatesignature::Verify(publicKey, answer.body, signature.body));
+        QVERIFY(!updatesignature::Verify(publicKey, answer.body + "x", signature.body));
+
+        QProcess refused;
+        refused.start(ZELVAN_APPSERVER_PATH, {"sign-update", "--key", m_updateFile, m_updateFile});
+        QVERIFY(refused.waitForFinished(30000));
+        QCOMPARE(refused.exitCode(), 1);
+        QVERIFY(refused.readAllStandardError().contains("is not an Ed25519 private key"));
     }
 
     void noUpdateFileIsNotFound()

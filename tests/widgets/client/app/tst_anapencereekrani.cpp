@@ -129,7 +129,7 @@ class TstAnaPencereEkrani : public QObject
     std::unique_ptr<TForm1> Pencere(QSize boyut, int musteriTipi = 3)
     {
         auto form = std::make_unique<TForm1>();
-        form->SunucuAdresiniKur(QStringLiteral("127.0.0.1"), QString::number(m_server.Port()));
+        form->SunucuBaglantisiniKur(m_server.Connection()); // signed in as the demo dealer
         TSonucBilgisi bilgi = m_bayi;
         bilgi.FMusteriTipi = musteriTipi;
         form->OturumuAc(bilgi);

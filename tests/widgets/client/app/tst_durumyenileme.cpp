@@ -138,7 +138,7 @@ class TstDurumYenileme : public QObject
     std::unique_ptr<TForm1> LoggedInWindow()
     {
         auto form = std::make_unique<TForm1>();
-        form->SunucuAdresiniKur("127.0.0.1", QString::number(server.Port()));
+        form->SunucuBaglantisiniKur(server.Connection()); // signed in as the demo dealer
         form->OturumuAc(demoUser);
         return form;
     }
@@ -206,8 +206,7 @@ private Q_SLOTS:
     void reconnectCatchesUpWithOneRefresh()
     {
         std::atomic<int> queued = 0;
-        TGeriBildirim callback(QStringLiteral("127.0.0.1"), server.Port(), demoUser.FCARINO,
-                               [&](const QString &) { ++queued; });
+        TGeriBildirim callback(server.Connection(), demoUser.FCARINO, [&](const QString &) { ++queued; });
         // Long enough that the server is back before the channel tries again.
         callback.Kanal().SetReconnectDelays(4000, 4000);
         callback.Kaydet();

@@ -111,7 +111,7 @@ struct KatalogSunucusu
         wire::Connection baglanti = sunucu.OpenConnection();
         TServerMethods1Client proxy(baglanti);
         for (int stokno = 1; stokno <= adet; ++stokno)
-            proxy.SepetEkle2(bayi, bayi.FCARINO, stokno, {}, {}, 2, 20, 0, 0, bayi.FSirano, 0, 0, 0, 0);
+            proxy.SepetEkle2(bayi, bayi.FCARINO, stokno, {}, {}, 2, 20, 100, 0, bayi.FSirano, 0, 0, 0, 0);
     }
 
     // Empties the basket and shows a fresh window on it, logged in as the demo dealer;

@@ -137,9 +137,9 @@ private Q_SLOTS:
 
     void basketLineAboveRangeOpensWithTop()
     {
-        wire::Connection baglanti = m_ortam.sunucu.OpenConnection();
-        TServerMethods1Client(baglanti).SepetEkle2(m_ortam.bayi, m_ortam.bayi.FCARINO, 1, {}, {}, 12000, 20, 0, 0,
-                                                  m_ortam.bayi.FSirano, 0, 0, 0, 0);
+        // The server stores no such quantity any more; a line of older data may still hold one.
+        m_ortam.SepeteKoy(1);
+        QCOMPARE(m_ortam.sunucu.Execute("UPDATE sepet SET miktar = 12000"), 1);
         QCOMPARE(m_ortam.Sepet().Value(0, "MIKTAR").toDouble(), 12000.0);
 
         KatalogPenceresi pencere(m_ortam.sunucu.Connection(), m_ortam.bayi);

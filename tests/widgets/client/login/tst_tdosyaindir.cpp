@@ -1,4 +1,5 @@
 #include "client/login/tdosyaindir.h"
+#include "protocol/updatesignature.h"
 #include "tests/support/exitrecorder.h"
 #include "tests/support/messagerecorder.h"
 #include "tests/support/serverfixture.h"
@@ -28,6 +29,22 @@ QByteArray KurulumGovdesi(int size)
     return body;
 }
 
+// The signer of these tests, and another one.
+const QByteArray Tohum = QByteArray(32, 'z');
+const QByteArray BaskaTohum = QByteArray(32, 'q');
+
+QByteArray AcikAnahtar()
+{
+    return updatesignature::PublicKey(Tohum);
+}
+
+// The site serves body with its signature by the tests' signer.
+void Imzali(WebStandIn &site, const QByteArray &body, int status = 200)
+{
+    site.SetSetup(body, status);
+    site.SetSetupSignature(updatesignature::Sign(Tohum, body));
+}
+
 QStringList KurulumArtiklari()
 {
     const QFileInfo target(Tdosyaindir::KurulumDosyasi());
@@ -47,6 +64,18 @@ private:
     {
         window.show();
         QVERIFY(QTest::qWaitForWindowActive(&window));
+    }
+
+    // Runs the update window on the site, with the tests' key, until the program ends; how
+    // often it started the setup program (-1: the program did not end).
+    int Calistir(const QString &site, int serverVersion, const ExitRecorder &exits)
+    {
+        int starts = 0;
+        Tdosyaindir window(nullptr, serverVersion, site);
+        window.SetImzaAnahtari(AcikAnahtar());
+        window.SetSurecBaslatici([&](const QString &, const QStringList &) { return ++starts > 0; });
+        Gosterilinceye(window);
+        return QTest::qWaitFor([&] { return exits.Exited(); }, 20000) ? starts : -1;
     }
 
 private slots:
@@ -117,13 +146,14 @@ private slots:
         QFETCH(QString, sitePath);
         WebStandIn site;
         const QByteArray body = KurulumGovdesi(3 * 1024 * 1024);
-        site.SetSetup(body);
+        Imzali(site, body);
         ExitRecorder exits;
         MessageRecorder messages;
         QList<Baslatilan> started;
         bool exitedBeforeStart = false;
 
         Tdosyaindir window(nullptr, 4, site.Base() + sitePath);
+        window.SetImzaAnahtari(AcikAnahtar());
         window.SetSurecBaslatici([&](const QString &program, const QStringList &arguments) {
             started.append({program, arguments});
             exitedBeforeStart = exits.Exited();
@@ -177,18 +207,12 @@ private slots:
         QFETCH(QByteArray, body);
         QFETCH(QString, reason);
         WebStandIn site;
-        site.SetSetup(body, status);
+        Imzali(site, body, status);
         ExitRecorder exits;
         MessageRecorder messages;
-        int starts = 0;
 
-        Tdosyaindir window(nullptr, 2, site.Base());
-        window.SetSurecBaslatici([&](const QString &, const QStringList &) { return ++starts > 0; });
-        Gosterilinceye(window);
-        QTRY_VERIFY_WITH_TIMEOUT(exits.Exited(), 20000);
-
+        QCOMPARE(Calistir(site.Base(), 2, exits), 0);
         QCOMPARE(exits.Codes(), QList<int>{0});
-        QCOMPARE(starts, 0);
         QCOMPARE(messages.Count(), 1);
         QVERIFY(messages.Last().plain);
         QCOMPARE(messages.Last().kind, MesajTuru::Hata);
@@ -200,12 +224,13 @@ private slots:
     void secondActivationStartsNoSecondDownload()
     {
         WebStandIn site;
-        site.SetSetup(KurulumGovdesi(64 * 1024));
+        Imzali(site, KurulumGovdesi(64 * 1024));
         ExitRecorder exits;
         MessageRecorder messages;
         int starts = 0;
 
         Tdosyaindir window(nullptr, 4, site.Base());
+        window.SetImzaAnahtari(AcikAnahtar());
         window.SetSurecBaslatici([&](const QString &, const QStringList &) { return ++starts > 0; });
         Gosterilinceye(window);
         QEvent again(QEvent::WindowActivate);
@@ -236,6 +261,10 @@ private slots:
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(body);
         file.close();
+        QFile signature(setup + ".sig");
+        QVERIFY(signature.open(QIODevice::WriteOnly));
+        signature.write(updatesignature::Sign(Tohum, body));
+        signature.close();
         ServerFixture server(ServerFixture::Options{
             false, fileGiven ? QStringList{"--update-file", setup} : QStringList{}, true});
         QVERIFY2(server.Start(), qPrintable(server.Error()));
@@ -244,6 +273,7 @@ private slots:
         QStringList started;
 
         Tdosyaindir window(nullptr, 4, QStringLiteral("http://127.0.0.1:%1").arg(server.WebPort()));
+        window.SetImzaAnahtari(AcikAnahtar());
         window.SetSurecBaslatici([&](const QString &program, const QStringList &arguments) {
             started << program << arguments;
             return true;
@@ -265,6 +295,41 @@ private slots:
             QVERIFY(messages.Last().text.startsWith(QStringLiteral("Hata Oluştu !\r\nHata: ")));
             QCOMPARE(KurulumArtiklari(), QStringList());
         }
+    }
+
+    void unsignedOrWronglySignedSetupStartsNothing_data()
+    {
+        const QByteArray body = KurulumGovdesi(256 * 1024);
+        QByteArray otherBody = body;
+        otherBody[1000] = char(otherBody[1000] ^ 1);
+        QTest::addColumn<QByteArray>("signature");
+        QTest::addColumn<QString>("reason");
+        const QString alinamadi = QStringLiteral("Güncelleme dosyasının imzası alınamadı; hiçbir şey çalıştırılmadı.");
+        const QString dogrulanamadi =
+            QStringLiteral("Güncelleme dosyasının imzası doğrulanamadı; dosya çalıştırılmadı.");
+        QTest::newRow("no signature") << QByteArray() << alinamadi;
+        QTest::newRow("signature cut short") << updatesignature::Sign(Tohum, body).left(40) << alinamadi;
+        QTest::newRow("signed by another key") << updatesignature::Sign(BaskaTohum, body) << dogrulanamadi;
+        QTest::newRow("signature of other bytes") << updatesignature::Sign(Tohum, otherBody) << dogrulanamadi;
+    }
+    void unsignedOrWronglySignedSetupStartsNothing()
+    {
+        QFETCH(QByteArray, signature);
+        QFETCH(QString, reason);
+        WebStandIn site;
+        site.SetSetup(KurulumGovdesi(256 * 1024));
+        if (!signature.isEmpty())
+            site.SetSetupSignature(signature);
+        ExitRecorder exits;
+        MessageRecorder messages;
+
+        QCOMPARE(Calistir(site.Base(), 4, exits), 0);
+        QCOMPARE(exits.Codes(), QList<int>{0});
+        QCOMPARE(messages.Count(), 1);
+        QVERIFY(messages.Last().plain);
+        QVERIFY2(messages.Last().text.startsWith(QStringLiteral("Hata Oluştu !\r\nHata: ") + reason),
+                 qPrintable(messages.Last().text));
+        QCOMPARE(KurulumArtiklari(), QStringList()); // nothing is left that could be started
     }
 
     void closingEndsTheProgram()

@@ -2,10 +2,11 @@
 #include "client/login/tformistekyeni.h"
 #include "client/login/tgirisform.h"
 #include "client/util/baglantiac.h"
-#include "protocol/kimlik.h"
 #include "platform/sys/inidosyasi.h"
 #include "platform/ui/gifresim.h"
 #include "platform/wire/connection.h"
+#include "platform/wire/transportsecurity.h"
+#include "protocol/kimlik.h"
 #include "protocol/tsonucbilgisi.h"
 #include "tests/support/exitrecorder.h"
 #include "tests/support/messagerecorder.h"
@@ -20,6 +21,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -52,8 +54,8 @@ void TusYaz(QWidget *widget, const QString &text)
 class GercekSunucu
 {
 public:
-    explicit GercekSunucu(const QStringList &options = {})
-        : m_fixture(ServerFixture::Options{true, QStringList{"--demo-items", "40"} + options, true})
+    explicit GercekSunucu(const QStringList &options = {}, const QString &authority = {})
+        : m_fixture(ServerFixture::Options{true, QStringList{"--demo-items", "40"} + options, true, authority})
     {
     }
 
@@ -133,17 +135,20 @@ private:
     }
 
     // Replaces the server the tests share by one started with further options (none: the
-    // usual one). A test that stops the server or breaks its data asks for a fresh one after it.
-    bool SunucuyuYenidenBaslat(const QStringList &options = {})
+    // usual one), trusting the authority when it speaks TLS. A test that stops the server or
+    // breaks its data asks for a fresh one after it.
+    bool SunucuyuYenidenBaslat(const QStringList &options = {}, const QString &authority = {})
     {
         m_server.reset();
-        m_server = std::make_unique<GercekSunucu>(options);
+        m_server = std::make_unique<GercekSunucu>(options, authority);
         m_yeniSunucu = !options.isEmpty();
         if (!m_server->Start()) {
             qWarning() << m_server->Error();
             return false;
         }
         m_bagc.SetParam("Port", QString::number(m_server->Port()));
+        m_bagc.SetParam(wire::EncryptionParam, authority.isEmpty() ? "none" : "tls");
+        m_bagc.SetParam(wire::AuthorityParam, authority);
         return true;
     }
 
@@ -429,7 +434,10 @@ private slots:
         QTest::newRow("wrong password") << "" << "YANLIŞ" << 1 << false;
         QTest::newRow("wrong name") << "BAYİ2" << "" << 1 << false;
         QTest::newRow("password prefix") << "" << "123" << 1 << false;
-        QTest::newRow("both empty") << "-" << "-" << 1 << false;
+        // Nobody signs in with nothing: the server answers an empty name and password, which the
+        // empty fields match, so the (empty) values are remembered before the account check fails.
+        QTest::newRow("both empty") << "-"
+                                    << "-" << 1 << true;
         QTest::newRow("inactive account") << "" << "" << 0 << true;
     }
     void refusedLogins()
@@ -721,6 +729,34 @@ private slots:
         QVERIFY(messages.Messages().first().plain);
         QVERIFY(Child<QPushButton>(form.get(), "Button1")->isEnabled());
         QCOMPARE(form->Bilgim().FADI, QString());
+    }
+
+    void unverifiableServerIsRefusedWithItsReason()
+    {
+        QTemporaryDir certificates;
+        for (const char *authority : {"server", "client"})
+            QCOMPARE(QProcess::execute("bash", {QStringLiteral(ZELVAN_SOURCE_DIR "/scripts/make-demo-cert.sh"),
+                                                certificates.filePath(authority)}),
+                     0);
+        QVERIFY(SunucuyuYenidenBaslat({"--tls-cert", certificates.filePath("server/demo-cert.pem"), "--tls-key",
+                                       certificates.filePath("server/demo-key.pem")},
+                                      certificates.filePath("server/demo-ca.pem")));
+        m_bagc.SetParam(wire::AuthorityParam, certificates.filePath("client/demo-ca.pem"));
+        MessageRecorder messages;
+        ExitRecorder exits;
+        auto form = YeniForm();
+        Goster(*form);
+        Yaz(*form, m_server->User(), m_server->Password());
+        Child<QPushButton>(form.get(), "Button1")->click();
+        QTRY_COMPARE_WITH_TIMEOUT(messages.Count(), 2, 20000);
+
+        QVERIFY2(messages.Texts().first().startsWith(QStringLiteral("Sunucunun (127.0.0.1) güvenlik sertifikası "
+                                                                    "doğrulanamadı; bağlantı kurulmadı.")),
+                 qPrintable(messages.Texts().first()));
+        QCOMPARE(messages.Texts().last(), KurulamadiMesaji);
+        QCOMPARE(form->result(), int(QDialog::Rejected));
+        QVERIFY(!exits.Exited());
+        QVERIFY(!QFile::exists(Tgirisform::AyarDosyasi()));
     }
 };
 

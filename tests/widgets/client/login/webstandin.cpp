@@ -13,6 +13,17 @@ WebStandIn::WebStandIn()
         }
         return QHttpServerResponse("text/plain", m_ipQueue.isEmpty() ? m_ipBody : m_ipQueue.takeFirst());
     });
+    // The longer paths first: a route's path also matches the paths it starts.
+    m_server.route("/exe/TorvexSetup.exe.sig", [this] {
+        if (m_signature.isNull())
+            return QHttpServerResponse(QHttpServerResponse::StatusCode::NotFound);
+        return QHttpServerResponse("application/octet-stream", m_signature);
+    });
+    m_server.route("/tasindi/exe/TorvexSetup.exe.sig", [this] {
+        QHttpServerResponse response(QHttpServerResponse::StatusCode::Found);
+        response.setHeader("Location", (Base() + "/exe/TorvexSetup.exe.sig").toUtf8());
+        return response;
+    });
     m_server.route("/exe/TorvexSetup.exe", [this](const QHttpServerRequest &request) {
         ++m_setupRequests;
         m_setupHeaders = request.headers();

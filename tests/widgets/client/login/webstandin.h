@@ -7,7 +7,7 @@
 #include <QString>
 
 // A small web site on a free loopback port for the login tests: the address-echo page and the
-// update file, with answers the test chooses.
+// update file with its signature, with answers the test chooses.
 class WebStandIn
 {
 public:
@@ -22,6 +22,8 @@ public:
     int IpRequests() const { return m_ipRequests; }
 
     void SetSetup(const QByteArray &body, int status = 200);
+    // The detached signature served beside the update file (404 until set).
+    void SetSetupSignature(const QByteArray &signature) { m_signature = signature; }
     int SetupRequests() const { return m_setupRequests; }
     QByteArray SetupHeader(const QByteArray &name) const;
 
@@ -35,5 +37,6 @@ private:
     QByteArray m_setupBody;
     int m_setupStatus = 404;
     int m_setupRequests = 0;
+    QByteArray m_signature;
     QList<QPair<QByteArray, QByteArray>> m_setupHeaders;
 };
